@@ -1,0 +1,60 @@
+// What one Calculate costs on each road, and ReadDateBox alone. Not run by the tests.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "core/box_conversions.h"
+#include "core/calculate.h"
+
+namespace tessavel {
+namespace {
+
+// A window that keeps the three texts and does nothing else, so that only the command is timed.
+class BenchWindow : public CalculateWindow {
+ public:
+  std::string BoxText(Box box) const override { return boxes[static_cast<std::size_t>(box)]; }
+  void SetBoxText(Box box, const std::string& text) override {
+    boxes[static_cast<std::size_t>(box)] = text;
+  }
+  void ShowMessage(std::string_view, std::optional<int>, std::optional<std::string_view>) override {
+  }
+  void Beep() override {}
+  std::array<std::string, 3> boxes;
+};
+
+void RunRoad(benchmark::State& state, const std::array<std::string, 3>& typed, Box result) {
+  BenchWindow window;
+  window.boxes = typed;
+  for (auto _ : state) {
+    window.boxes[static_cast<std::size_t>(result)].clear();
+    Calculate(window);
+    benchmark::DoNotOptimize(window.boxes);
+  }
+}
+
+void BM_ToDateRoad(benchmark::State& state) {
+  RunRoad(state, {"12/01/1997", "", "30"}, Box::ToDate);
+}
+void BM_FromDateRoad(benchmark::State& state) {
+  RunRoad(state, {"", "12/31/1997", "30"}, Box::FromDate);
+}
+void BM_SpanRoad(benchmark::State& state) {
+  RunRoad(state, {"12/01/1997", "12/31/1997", ""}, Box::Span);
+}
+void BM_ReadDateBox(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("12/01/1997"));
+}
+void BM_ReadDateBoxTypedForm(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("December 1, 1997"));
+}
+
+BENCHMARK(BM_ToDateRoad);
+BENCHMARK(BM_FromDateRoad);
+BENCHMARK(BM_SpanRoad);
+BENCHMARK(BM_ReadDateBox);
+BENCHMARK(BM_ReadDateBoxTypedForm);
+
+}  // namespace
+}  // namespace tessavel
+
+BENCHMARK_MAIN();

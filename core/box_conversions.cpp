@@ -1,0 +1,38 @@
+#include "box_conversions.h"
+
+namespace tessavel {
+
+DateBoxParts SplitDateBox(std::string_view box_text) {
+  DateBoxParts parts;
+  parts.normalised = FormatText(box_text);
+  parts.month = Left(parts.normalised, 2);
+  parts.day = Mid(parts.normalised, 4, 2);
+  parts.year = Right(parts.normalised, 4);
+  return parts;
+}
+
+std::optional<DateValue> BuildDateBox(const DateBoxParts& parts) {
+  const auto month = TextToInteger(parts.month);
+  const auto day = TextToInteger(parts.day);
+  const auto year = TextToInteger(parts.year);
+  if (!month || !day || !year) return std::nullopt;
+  return BuildDate(*year, *month, *day);
+}
+
+std::optional<DateValue> ReadDateBox(std::string_view box_text) {
+  return BuildDateBox(SplitDateBox(box_text));
+}
+
+std::optional<double> ReadSpanBox(std::string_view box_text) {
+  return TextToDouble(box_text);
+}
+
+std::string FormatDateBox(std::optional<DateValue> value) {
+  return FormatDateValue(value);
+}
+
+std::string FormatSpan(double days) {
+  return NumberToText(days);
+}
+
+}  // namespace tessavel

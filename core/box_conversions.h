@@ -1,0 +1,45 @@
+// The four conversions between the texts of the main window's boxes and the values that the
+// Calculate command computes with. No state, no window: a text or a value in, a value or a
+// text out, or std::nullopt when the input is not acceptable.
+//
+// ReadDateBox, in two halves that the Calculate command runs as separate steps:
+//   SplitDateBox     normalises the text (a text that reads as a date becomes "mm/dd/yyyy";
+//                    any other stays as typed) and cuts it by position: month = characters
+//                    1-2, day = characters 4-5, year = the last four. The separators are never
+//                    looked at. Never fails; a short text gives short or empty parts.
+//   BuildDateBox     reads each part as a 16-bit integer and builds the date from them.
+//                    Fails on a part that is no number or beyond the 16-bit range, and on a
+//                    date that the calendar refuses (02/30/1997, 13/01/1997).
+//   "12/1/97" -> "12" "01" "1997" -> 12/01/1997;  "ab/01/1997" -> "ab" ... -> fails.
+// ReadSpanBox    the Span text as a number of days, sign and fraction included ("30", "-7",
+//                "0.5", " 1,000 "); fails when the text is not a number.
+// FormatDateBox  "mm/dd/yyyy" for the date of a value (a time of day is dropped); a date that
+//                was never set gives the empty text.
+// FormatSpan     the plain number: 30, -7, 0.5, 0.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/calendar_text.h"
+
+namespace tessavel {
+
+struct DateBoxParts {
+  std::string normalised;
+  std::string month;
+  std::string day;
+  std::string year;
+};
+
+DateBoxParts SplitDateBox(std::string_view box_text);
+std::optional<DateValue> BuildDateBox(const DateBoxParts& parts);
+// Both halves in one call.
+std::optional<DateValue> ReadDateBox(std::string_view box_text);
+
+std::optional<double> ReadSpanBox(std::string_view box_text);
+std::string FormatDateBox(std::optional<DateValue> value);
+std::string FormatSpan(double days);
+
+}  // namespace tessavel

@@ -1,0 +1,125 @@
+// The Calculate command, step by step. Each step that can fail runs under the handler armed
+// before it; arming a handler replaces the one armed before. The message handlers end the
+// command; BeepAndResume beeps and lets the command go on with its next step.
+#include "calculate.h"
+
+#include "box_conversions.h"
+
+namespace tessavel {
+namespace {
+
+enum class Handler { None, FromDateError, ToDateError, SpanError, BeepAndResume };
+
+class CalculateRun {
+ public:
+  explicit CalculateRun(CalculateWindow& window) : window_(window) {}
+
+  void Execute() {
+    int MissingCount = 0;
+    for (Box box : {Box::FromDate, Box::ToDate, Box::Span})
+      if (IsEmpty(box)) ++MissingCount;
+    // All three filled: the Span is computed again from the two dates.
+    if (MissingCount == 0) window_.SetBoxText(Box::Span, "");
+    if (MissingCount > 1) return Complain(kTooManyFieldsMissing);
+    if (IsEmpty(Box::FromDate) && !FromDateRoad()) return;
+    if (IsEmpty(Box::ToDate) && !ToDateRoad()) return;
+    if (IsEmpty(Box::Span)) SpanRoad();
+  }
+
+ private:
+  bool IsEmpty(Box box) const { return window_.BoxText(box).empty(); }
+
+  void Arm(Handler handler) { armed_ = handler; }
+
+  // Runs the armed handler for the step that just failed. True when the command goes on.
+  bool Raise() {
+    switch (armed_) {
+      case Handler::FromDateError:
+        Complain(kFromDateInError);
+        return false;
+      case Handler::ToDateError:
+        Complain(kToDateInError);
+        return false;
+      case Handler::SpanError:
+        window_.ShowMessage(kSpanInvalid, std::nullopt, std::nullopt);
+        return false;
+      case Handler::BeepAndResume:
+        window_.Beep();
+        return true;
+      case Handler::None:
+        break;
+    }
+    return false;  // no step fails without a handler armed
+  }
+
+  void Complain(std::string_view message) {
+    window_.ShowMessage(message, kExclamationOk, kComplainTitle);
+  }
+
+  // From = To - Span. False when the command ends here.
+  bool FromDateRoad() {
+    const DateBoxParts to_texts = SplitDateBox(window_.BoxText(Box::ToDate));
+    Arm(Handler::ToDateError);
+    to_ = BuildDateBox(to_texts);
+    if (!to_) return Raise();
+    Arm(Handler::SpanError);
+    span_ = ReadSpanBox(window_.BoxText(Box::Span));
+    if (!span_) return Raise();
+    Arm(Handler::BeepAndResume);
+    from_ = AddDays(*to_, -*span_);
+    if (!from_ && !Raise()) return false;
+    window_.SetBoxText(Box::FromDate, FormatDateBox(from_));
+    return true;
+  }
+
+  // To = From + Span. False when the command ends here.
+  bool ToDateRoad() {
+    const DateBoxParts from_texts = SplitDateBox(window_.BoxText(Box::FromDate));
+    Arm(Handler::FromDateError);
+    from_ = BuildDateBox(from_texts);
+    if (!from_) return Raise();
+    Arm(Handler::SpanError);
+    span_ = ReadSpanBox(window_.BoxText(Box::Span));
+    if (!span_) return Raise();
+    Arm(Handler::BeepAndResume);
+    to_ = AddDays(*from_, *span_);
+    if (!to_ && !Raise()) return false;
+    window_.SetBoxText(Box::ToDate, FormatDateBox(to_));
+    return true;
+  }
+
+  // Span = To - From; the command ends after it.
+  void SpanRoad() {
+    const DateBoxParts from_texts = SplitDateBox(window_.BoxText(Box::FromDate));
+    Arm(Handler::FromDateError);
+    from_ = BuildDateBox(from_texts);
+    if (!from_) {
+      Raise();
+      return;
+    }
+    const DateBoxParts to_texts = SplitDateBox(window_.BoxText(Box::ToDate));
+    Arm(Handler::ToDateError);
+    to_ = BuildDateBox(to_texts);
+    if (!to_) {
+      Raise();
+      return;
+    }
+    span_ = DaysBetween(*from_, *to_);
+    window_.SetBoxText(Box::Span, FormatSpan(*span_));
+  }
+
+  CalculateWindow& window_;
+  Handler armed_ = Handler::None;
+  // Working values: unset at the start of every run.
+  std::optional<DateValue> from_;
+  std::optional<DateValue> to_;
+  std::optional<double> span_;
+};
+
+}  // namespace
+
+void Calculate(CalculateWindow& window) {
+  CalculateRun(window).Execute();
+}
+
+}  // namespace tessavel

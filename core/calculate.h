@@ -1,0 +1,46 @@
+// The Calculate command: given any two of From Date, To Date and Span, fills in the third;
+// given all three, throws the Span away and computes it again from the two dates.
+//
+//   From Date empty:  From = To - Span     (To Date read before Span)
+//   To Date empty:    To = From + Span     (From Date read before Span)
+//   Span empty:       Span = To - From     (From Date read before To Date)
+//
+// The first bad input ends the command with a message box: "Too many fields missing!", "The
+// From Date is in error" and "The To Date is in error" with the exclamation icon under "You
+// blew it!"; "The span that you entered is invalid" with no icon under the application title.
+// A result beyond the calendar's range gives a beep and leaves the result box empty. No box
+// other than the one that was empty is written; with all three filled and a bad date the Span
+// box is left empty.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessavel {
+
+enum class Box { FromDate, ToDate, Span };
+
+// The main window as the command sees it: three text cells, message boxes and the beep.
+class CalculateWindow {
+ public:
+  virtual ~CalculateWindow() = default;
+  virtual std::string BoxText(Box box) const = 0;
+  virtual void SetBoxText(Box box, const std::string& text) = 0;
+  // A modal message box with an OK button; returns once the user has dismissed it. Without
+  // flags it has no icon; without a title it carries the application title.
+  virtual void ShowMessage(std::string_view prompt, std::optional<int> flags,
+                           std::optional<std::string_view> title) = 0;
+  virtual void Beep() = 0;
+};
+
+inline constexpr int kExclamationOk = 48;  // the exclamation icon and an OK button alone
+inline constexpr std::string_view kComplainTitle = "You blew it!";
+inline constexpr std::string_view kTooManyFieldsMissing = "Too many fields missing!";
+inline constexpr std::string_view kFromDateInError = "The From Date is in error";
+inline constexpr std::string_view kToDateInError = "The To Date is in error";
+inline constexpr std::string_view kSpanInvalid = "The span that you entered is invalid";
+
+void Calculate(CalculateWindow& window);
+
+}  // namespace tessavel

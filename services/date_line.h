@@ -1,0 +1,39 @@
+// The straight time line under DateValue, shared by the services that compute with dates.
+#pragma once
+
+#include <chrono>
+#include <cmath>
+
+#include "calendar_text.h"
+
+namespace tessavel::date_line {
+
+// Days since 30 December 1899, 00:00, counted straight on: -1.25 (29 December, 06:00) is -0.75.
+inline double ToLinear(DateValue value) {
+  const double day = std::trunc(value.serial);
+  return day + std::fabs(value.serial - day);
+}
+
+// Back from the straight line to the OLE form, where the fraction counts forwards below zero.
+inline DateValue FromLinear(double linear) {
+  const double day = std::floor(linear);
+  return DateValue{day >= 0.0 ? linear : day - (linear - day)};
+}
+
+// The day, counted from 30 December 1899, on which the moment `value` falls.
+inline double DayNumber(DateValue value) {
+  return std::floor(ToLinear(value));
+}
+
+inline bool InRange(double day_number) {
+  return day_number >= kFirstDateSerial && day_number <= kLastDateSerial;
+}
+
+inline constexpr std::chrono::sys_days kEpoch{std::chrono::year{1899} / std::chrono::December / 30};
+
+// The civil date of a day number inside the range.
+inline std::chrono::year_month_day CivilDate(double day_number) {
+  return std::chrono::year_month_day{kEpoch + std::chrono::days{static_cast<int>(day_number)}};
+}
+
+}  // namespace tessavel::date_line

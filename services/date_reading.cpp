@@ -1,0 +1,169 @@
+// Reading a typed text as a date ("format a text").
+#include <array>
+
+#include "calendar_text.h"
+#include "date_line.h"
+
+namespace tessavel {
+namespace {
+
+struct Part {
+  bool is_month_name = false;
+  int value = 0;
+  int digits = 0;  // for numbers
+};
+
+struct TypedDate {
+  int month = 0;
+  int day = 0;
+  std::optional<int> year;  // as typed; none when the text gives no year
+  int year_digits = 0;
+};
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsPunctuation(char c) {
+  return c == '/' || c == '-' || c == '.' || c == ',';
+}
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool IsLetter(char c) {
+  return LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z';
+}
+
+// 1-12 for an English month name or its three-letter abbreviation, in any case; 0 otherwise.
+int MonthFromName(std::string_view word) {
+  static constexpr std::array<std::string_view, 12> kNames{
+      "january", "february", "march",     "april",   "may",      "june",
+      "july",    "august",   "september", "october", "november", "december"};
+  if (word.size() < 3) return 0;
+  for (std::size_t m = 0; m < kNames.size(); ++m) {
+    const std::string_view name = kNames[m];
+    if (word.size() != 3 && word.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < word.size() && same; ++i) same = LowerAscii(word[i]) == name[i];
+    if (same) return static_cast<int>(m) + 1;
+  }
+  return 0;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Cuts the text into at most three parts, each pair apart by blanks and at most one of / - . ,
+// Gives the number of parts, or 0 when the text is not of that shape.
+std::size_t SplitParts(std::string_view text, std::array<Part, 3>& parts) {
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (count == parts.size()) return 0;
+    Part& part = parts[count++];
+    const std::size_t start = i;
+    if (IsDigit(text[i])) {
+      while (i < text.size() && IsDigit(text[i])) {
+        if (i - start == 4) return 0;
+        part.value = part.value * 10 + (text[i] - '0');
+        ++i;
+      }
+      part.digits = static_cast<int>(i - start);
+    } else if (IsLetter(text[i])) {
+      while (i < text.size() && IsLetter(text[i])) ++i;
+      part.is_month_name = true;
+      part.value = MonthFromName(text.substr(start, i - start));
+      if (part.value == 0) return 0;
+    } else {
+      return 0;
+    }
+    if (i == text.size()) break;
+    // The separator: blanks, at most one punctuation mark, blanks; never nothing.
+    const std::size_t separator_start = i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i < text.size() && IsPunctuation(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i == separator_start || i == text.size()) return 0;
+  }
+  return count;
+}
+
+bool IsShortNumber(const Part& part) {
+  return !part.is_month_name && part.digits <= 2;
+}
+bool IsNumber(const Part& part) {
+  return !part.is_month_name;
+}
+
+std::optional<TypedDate> Interpret(const std::array<Part, 3>& p, std::size_t count) {
+  auto with_year = [](int month, int day, const Part& year) {
+    return TypedDate{month, day, year.value, year.digits};
+  };
+  if (count == 3) {
+    if (IsNumber(p[0]) && p[0].digits >= 3 && IsShortNumber(p[1]) && IsShortNumber(p[2]))
+      return with_year(p[1].value, p[2].value, p[0]);
+    if (IsShortNumber(p[0]) && IsShortNumber(p[1]) && IsNumber(p[2]))
+      return with_year(p[0].value, p[1].value, p[2]);
+    if (p[0].is_month_name && IsShortNumber(p[1]) && IsNumber(p[2]))
+      return with_year(p[0].value, p[1].value, p[2]);
+    if (IsShortNumber(p[0]) && p[1].is_month_name && IsNumber(p[2]))
+      return with_year(p[1].value, p[0].value, p[2]);
+  } else if (count == 2) {
+    if (IsShortNumber(p[0]) && IsShortNumber(p[1]))
+      return TypedDate{p[0].value, p[1].value, std::nullopt, 0};
+    if (p[0].is_month_name && IsShortNumber(p[1]))
+      return TypedDate{p[0].value, p[1].value, std::nullopt, 0};
+    if (IsShortNumber(p[0]) && p[1].is_month_name)
+      return TypedDate{p[1].value, p[0].value, std::nullopt, 0};
+  }
+  return std::nullopt;
+}
+
+std::optional<TypedDate> ReadTypedDate(std::string_view text) {
+  std::array<Part, 3> parts{};
+  const std::size_t count = SplitParts(TrimBlanks(text), parts);
+  return Interpret(parts, count);
+}
+
+// One- and two-digit years fall in 1950-2049.
+int FullYear(int year, int digits) {
+  if (digits > 2) return year;
+  return year < 50 ? 2000 + year : 1900 + year;
+}
+
+int CurrentYear() {
+  const double today = WholeDays(PresentMoment()).serial;
+  return static_cast<int>(date_line::CivilDate(today).year());
+}
+
+std::string FormatTypedDate(std::string_view text, const TypedDate& typed, int current_year) {
+  const int year = typed.year ? FullYear(*typed.year, typed.year_digits) : current_year;
+  if (year < 100 || year > 9999) return std::string(text);
+  // Month and day have at most two digits, so every part fits the 16-bit date building.
+  const auto date =
+      BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(typed.month),
+                static_cast<std::int16_t>(typed.day));
+  if (!date) return std::string(text);
+  return FormatDateValue(date);
+}
+
+}  // namespace
+
+std::string FormatText(std::string_view text, int current_year) {
+  const auto typed = ReadTypedDate(text);
+  if (!typed) return std::string(text);
+  return FormatTypedDate(text, *typed, current_year);
+}
+
+std::string FormatText(std::string_view text) {
+  const auto typed = ReadTypedDate(text);
+  if (!typed) return std::string(text);
+  return FormatTypedDate(text, *typed, typed->year ? 0 : CurrentYear());
+}
+
+}  // namespace tessavel

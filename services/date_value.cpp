@@ -1,0 +1,56 @@
+// DateValue arithmetic, building and writing dates.
+#include <array>
+
+#include "calendar_text.h"
+#include "date_line.h"
+
+namespace tessavel {
+
+using namespace std::chrono;
+
+DateValue WholeDays(DateValue value) {
+  return DateValue{date_line::DayNumber(value)};
+}
+
+std::optional<DateValue> BuildDate(std::int16_t year, std::int16_t month, std::int16_t day) {
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) return std::nullopt;
+  const year_month_day date{std::chrono::year{year},
+                            std::chrono::month{static_cast<unsigned>(month)},
+                            std::chrono::day{static_cast<unsigned>(day)}};
+  if (!date.ok()) return std::nullopt;
+  return DateValue{static_cast<double>((sys_days{date} - date_line::kEpoch).count())};
+}
+
+std::optional<DateValue> AddDays(DateValue value, double days) {
+  if (!std::isfinite(value.serial) || !std::isfinite(days)) return std::nullopt;
+  const double linear = date_line::ToLinear(value) + days;
+  if (!date_line::InRange(std::floor(linear))) return std::nullopt;
+  return date_line::FromLinear(linear);
+}
+
+double DaysBetween(DateValue from, DateValue to) {
+  return date_line::ToLinear(to) - date_line::ToLinear(from);
+}
+
+namespace {
+void PutDigits(char* out, unsigned value, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+}
+}  // namespace
+
+std::string FormatDateValue(std::optional<DateValue> value) {
+  if (!value || !std::isfinite(value->serial)) return {};
+  const double day_number = date_line::DayNumber(*value);
+  if (!date_line::InRange(day_number)) return {};
+  const year_month_day date = date_line::CivilDate(day_number);
+  std::string text(10, '/');
+  PutDigits(text.data(), static_cast<unsigned>(date.month()), 2);
+  PutDigits(text.data() + 3, static_cast<unsigned>(date.day()), 2);
+  PutDigits(text.data() + 6, static_cast<unsigned>(static_cast<int>(date.year())), 4);
+  return text;
+}
+
+}  // namespace tessavel

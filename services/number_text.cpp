@@ -1,0 +1,124 @@
+// Reading and writing numbers.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "calendar_text.h"
+
+namespace tessavel {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// True when the trimmed text has the form of a number; `grouped` tells whether it has commas.
+bool HasNumberForm(std::string_view text, bool& grouped) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  // Whole part: plain digits, or groups of three after a first group of one to three.
+  std::size_t group = 0;  // digits in the group being read
+  std::size_t whole_digits = 0;
+  grouped = false;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      ++group;
+      ++whole_digits;
+      if (grouped && group > 3) return false;
+    } else if (text[i] == ',') {
+      if (group == 0 || group > 3 || (grouped && group != 3)) return false;
+      grouped = true;
+      group = 0;
+    } else {
+      break;
+    }
+  }
+  if (grouped && group != 3) return false;
+  std::size_t fraction_digits = 0;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) ++fraction_digits;
+  }
+  if (whole_digits + fraction_digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponent_digits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == text.size();
+}
+
+std::optional<double> ParseDouble(std::string_view number) {
+  double value = 0.0;
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<double> TextToDouble(std::string_view text) {
+  text = TrimBlanks(text);
+  bool grouped = false;
+  if (!HasNumberForm(text, grouped)) return std::nullopt;
+  // std::from_chars takes neither a leading '+' nor group commas.
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!grouped) return ParseDouble(text);
+  std::string plain;
+  plain.reserve(text.size());
+  for (char c : text)
+    if (c != ',') plain += c;
+  return ParseDouble(plain);
+}
+
+std::optional<std::int16_t> TextToInteger(std::string_view text) {
+  // Plain digits, as in the parts of a date, need no floating point.
+  const std::string_view trimmed = TrimBlanks(text);
+  if (!trimmed.empty() && trimmed.size() <= 5 &&
+      std::all_of(trimmed.begin(), trimmed.end(), IsDigit)) {
+    int whole = 0;
+    for (char c : trimmed) whole = whole * 10 + (c - '0');
+    if (whole > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(whole);
+  }
+  const auto value = TextToDouble(text);
+  if (!value) return std::nullopt;
+  // Half to even, whatever the floating-point rounding mode is.
+  const double below = std::floor(*value);
+  const double rest = *value - below;
+  double rounded = below;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
+  if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
+  return static_cast<std::int16_t>(rounded);
+}
+
+std::string NumberToText(double value) {
+  if (value == 0.0) return "0";  // -0 too
+  std::array<char, 64> buffer{};
+  char* const first = buffer.data();
+  char* const last = first + buffer.size();
+  const double size = std::fabs(value);
+  std::to_chars_result written{};
+  if (size < 1e15 && value == std::trunc(value)) {
+    written = std::to_chars(first, last, static_cast<long long>(value));
+  } else if (size >= 1e-5 && size < 1e15) {
+    written = std::to_chars(first, last, value, std::chars_format::fixed);
+  } else {
+    written = std::to_chars(first, last, value, std::chars_format::scientific);
+  }
+  return std::string(first, written.ptr);
+}
+
+}  // namespace tessavel

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "core/calculate.h"
+#include "fake_calculate_window.h"
+
+namespace tessavel {
+namespace {
+
+using testing_support::FakeCalculateWindow;
+using testing_support::Shown;
+
+const Shown kTooMany{"Too many fields missing!", 48, "You blew it!"};
+const Shown kFromBad{"The From Date is in error", 48, "You blew it!"};
+const Shown kToBad{"The To Date is in error", 48, "You blew it!"};
+const Shown kSpanBad{"The span that you entered is invalid", std::nullopt, std::nullopt};
+const Shown kBeep{"BEEP", std::nullopt, std::nullopt};
+
+struct CalculateCase {
+  const char* name;
+  std::array<const char*, 3> before;  // From Date, To Date, Span
+  std::array<const char*, 3> after;
+  std::optional<Shown> shown;
+};
+
+void PrintTo(const CalculateCase& c, std::ostream* out) {
+  *out << c.name << " {\"" << c.before[0] << "\", \"" << c.before[1] << "\", \"" << c.before[2]
+       << "\"}";
+}
+
+class CalculateTable : public ::testing::TestWithParam<CalculateCase> {};
+
+TEST_P(CalculateTable, FillsTheMissingBoxOrSaysWhatIsWrong) {
+  const CalculateCase& c = GetParam();
+  FakeCalculateWindow window(c.before[0], c.before[1], c.before[2]);
+  Calculate(window);
+  EXPECT_EQ(window.boxes[0], c.after[0]);
+  EXPECT_EQ(window.boxes[1], c.after[1]);
+  EXPECT_EQ(window.boxes[2], c.after[2]);
+  std::vector<Shown> expected;
+  if (c.shown) expected.push_back(*c.shown);
+  EXPECT_EQ(window.shown, expected);
+}
+
+const CalculateCase kCases[] = {
+    // The three roads.
+    {"ToDateRoad", {"12/01/1997", "", "30"}, {"12/01/1997", "12/31/1997", "30"}, {}},
+    {"FromDateRoad", {"", "12/31/1997", "30"}, {"12/01/1997", "12/31/1997", "30"}, {}},
+    {"SpanRoad", {"12/01/1997", "12/31/1997", ""}, {"12/01/1997", "12/31/1997", "30"}, {}},
+    {"AllThreeFilledComputesTheSpanAgain",
+     {"12/01/1997", "12/31/1997", "99"},
+     {"12/01/1997", "12/31/1997", "30"},
+     {}},
+    {"NegativeSpan", {"12/31/1997", "12/01/1997", ""}, {"12/31/1997", "12/01/1997", "-30"}, {}},
+    {"NegativeSpanMovesTheToDateBack",
+     {"12/31/1997", "", "-30"},
+     {"12/31/1997", "12/01/1997", "-30"},
+     {}},
+    {"FractionSubtractedMovesBackADay",
+     {"", "12/31/1997", "0.5"},
+     {"12/30/1997", "12/31/1997", "0.5"},
+     {}},
+    {"FractionAddedStaysOnTheDay",
+     {"12/01/1997", "", "0.5"},
+     {"12/01/1997", "12/01/1997", "0.5"},
+     {}},
+    {"FractionAcross1899", {"", "12/31/1899", "1.5"}, {"12/29/1899", "12/31/1899", "1.5"}, {}},
+    {"TypedFormsAreRead", {"Dec 1 1997", "", "1,000"}, {"Dec 1 1997", "08/27/2000", "1,000"}, {}},
+    {"FirstDayOfTheRange", {"", "01/01/0100", "0"}, {"01/01/0100", "01/01/0100", "0"}, {}},
+    {"LastDayOfTheRange", {"12/30/9999", "", "1"}, {"12/30/9999", "12/31/9999", "1"}, {}},
+    {"WholeRange", {"01/01/0100", "12/31/9999", ""}, {"01/01/0100", "12/31/9999", "3615899"}, {}},
+    {"BlankSpanIsFilledAndComputedAgain",
+     {"12/01/1997", "12/31/1997", "   "},
+     {"12/01/1997", "12/31/1997", "30"},
+     {}},
+    // Too many fields missing: no box changes.
+    {"TwoEmptyDates", {"", "", "30"}, {"", "", "30"}, kTooMany},
+    {"ThreeEmpty", {"", "", ""}, {"", "", ""}, kTooMany},
+    {"DateAndNothingElse", {"12/01/1997", "", ""}, {"12/01/1997", "", ""}, kTooMany},
+    {"ToDateAndNothingElse", {"", "x", ""}, {"", "x", ""}, kTooMany},
+    // Bad input: the first bad value of the road is reported.
+    {"FromDateRoadBadToDate", {"", "bad", "30"}, {"", "bad", "30"}, kToBad},
+    {"FromDateRoadBothBad", {"", "bad", "bad"}, {"", "bad", "bad"}, kToBad},
+    {"FromDateRoadBadSpan", {"", "12/31/1997", "x"}, {"", "12/31/1997", "x"}, kSpanBad},
+    {"ToDateRoadBadFromDate", {"02/30/1997", "", "30"}, {"02/30/1997", "", "30"}, kFromBad},
+    {"ToDateRoadBothBad", {"bad", "", "bad"}, {"bad", "", "bad"}, kFromBad},
+    {"ToDateRoadBadSpan", {"12/01/1997", "", "1,00"}, {"12/01/1997", "", "1,00"}, kSpanBad},
+    {"SpanRoadBadFromDate",
+     {"13/01/1997", "12/31/1997", ""},
+     {"13/01/1997", "12/31/1997", ""},
+     kFromBad},
+    {"SpanRoadBothBad", {"bad", "bad", ""}, {"bad", "bad", ""}, kFromBad},
+    {"SpanRoadBadToDate",
+     {"12/01/1997", "12/32/1997", ""},
+     {"12/01/1997", "12/32/1997", ""},
+     kToBad},
+    {"AllFilledBadDateLeavesTheSpanEmpty",
+     {"12/01/1997", "bad", "99"},
+     {"12/01/1997", "bad", ""},
+     kToBad},
+    {"BlankDateWithTheOthersFilled",
+     {"   ", "12/31/1997", "5"},
+     {"   ", "12/31/1997", ""},
+     kFromBad},
+    // Results beyond the calendar: a beep, and the result box stays empty.
+    {"FromDateBeyondTheRange",
+     {"", "12/31/1997", "10000000"},
+     {"", "12/31/1997", "10000000"},
+     kBeep},
+    {"ToDateBeyondTheRange", {"12/01/1997", "", "10000000"}, {"12/01/1997", "", "10000000"}, kBeep},
+    {"ToDateBeforeTheRange",
+     {"12/01/1997", "", "-10000000"},
+     {"12/01/1997", "", "-10000000"},
+     kBeep},
+    {"OneDayPastTheEnd", {"12/31/9999", "", "1"}, {"12/31/9999", "", "1"}, kBeep},
+    {"OneDayBeforeTheStart", {"", "01/01/0100", "1"}, {"", "01/01/0100", "1"}, kBeep},
+    {"HugeSpan", {"", "12/31/1997", "1e308"}, {"", "12/31/1997", "1e308"}, kBeep},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculate, CalculateTable, ::testing::ValuesIn(kCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(Calculate, WritesOnlyTheBoxThatWasEmpty) {
+  FakeCalculateWindow to_road("12/01/1997", "", "30");
+  Calculate(to_road);
+  EXPECT_EQ(to_road.writes, std::vector<Box>{Box::ToDate});
+
+  FakeCalculateWindow all_filled("12/01/1997", "12/31/1997", "99");
+  Calculate(all_filled);
+  EXPECT_EQ(all_filled.writes, (std::vector<Box>{Box::Span, Box::Span}));
+
+  FakeCalculateWindow beyond("12/01/1997", "", "1e7");
+  Calculate(beyond);
+  EXPECT_EQ(beyond.writes, std::vector<Box>{Box::ToDate});
+}
+
+// Whatever is typed, the command ends in exactly one of: a result written into the empty box,
+// one message, or a beep.
+TEST(Calculate, AnyTextGivesAResultAMessageOrABeep) {
+  const std::string hostile[] = {
+      std::string(1 << 20, '9'),
+      std::string(1 << 20, ' '),
+      std::string(1 << 16, '/'),
+      "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+      std::string("\0\x01\x7F\x1B", 4),
+      "\xFF\xFE\xFD",
+      "\xE2\x82",
+      "-1e308",
+      "nan",
+      "12/01/1997\n",
+      "  ",
+      "\t",
+  };
+  for (const std::string& text : hostile) {
+    for (int empty = 0; empty < 3; ++empty) {
+      std::array<std::string, 3> boxes{text, text, text};
+      boxes[static_cast<std::size_t>(empty)].clear();
+      // The hostile text beside a good value too.
+      if (empty != 0) boxes[0] = "12/01/1997";
+      FakeCalculateWindow window(boxes[0], boxes[1], boxes[2]);
+      Calculate(window);
+      const bool result_written = !window.boxes[static_cast<std::size_t>(empty)].empty();
+      SCOPED_TRACE(testing::Message()
+                   << "empty box " << empty << ", text of " << text.size() << " bytes");
+      EXPECT_EQ(window.shown.size() + (result_written ? 1u : 0u), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessavel

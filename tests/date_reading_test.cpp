@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "services/calendar_text.h"
+
+namespace tessavel {
+namespace {
+
+constexpr int kThisYear = 2026;
+
+struct ReadCase {
+  const char* text;
+  const char* formatted;
+};
+
+TEST(FormatText, ReadsDatesInUsOrder) {
+  const ReadCase cases[] = {
+      {"12/01/1997", "12/01/1997"},
+      {"12/1/1997", "12/01/1997"},
+      {"12-01-97", "12/01/1997"},
+      {"12.1.1997", "12/01/1997"},
+      {"12 1 97", "12/01/1997"},
+      {"1997-12-01", "12/01/1997"},
+      {"1997/12/1", "12/01/1997"},
+      {"Dec 1 1997", "12/01/1997"},
+      {"December 1, 1997", "12/01/1997"},
+      {"1 Dec 1997", "12/01/1997"},
+      {"1-Dec-97", "12/01/1997"},
+      {"dec. 1 97", "12/01/1997"},
+      {"DECEMBER 1 1997", "12/01/1997"},
+      {"  12/01/1997\t ", "12/01/1997"},
+      {"12 / 1 / 1997", "12/01/1997"},
+      {"1/2/3", "01/02/2003"},
+      {"1/1/49", "01/01/2049"},
+      {"1/1/50", "01/01/1950"},
+      {"1/1/00", "01/01/2000"},
+      {"3/15/0800", "03/15/0800"},
+      {"3/15/800", "03/15/0800"},
+      {"1/1/100", "01/01/0100"},
+      {"12/31/9999", "12/31/9999"},
+      {"2/29/2000", "02/29/2000"},
+      {"12/1", "12/01/2026"},
+      {"Dec 1", "12/01/2026"},
+      {"1 Dec", "12/01/2026"},
+      {"may 5", "05/05/2026"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatText(c.text, kThisYear), c.formatted);
+  }
+}
+
+TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
+  const char* const cases[] = {
+      "",
+      "   ",
+      "abc",
+      "2/30/1997",
+      "13/1/1997",
+      "0/1/1997",
+      "1/0/1997",
+      "1/1/0099",
+      "1/1/099",
+      "12/31/10000",
+      "12//1/1997",
+      "12/1/1997/5",
+      "Decem 1 1997",
+      "1997 12",
+      "123/1/1997",
+      "12/1/1997.",
+      "/12/1/1997",
+      "0x10",
+      "12/01/1997x",
+      "12\n01\n1997",
+      "1Dec1997",
+      "Dec Dec 1",
+      "1 2 Dec",
+      "\xEF\xBC\x91\xEF\xBC\x92/01/1997",
+      "2/29/2027",
+      "12/01/-1997",
+      "+12/01/1997",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FormatText(text, 2027), text);
+  }
+}
+
+TEST(FormatText, TakesTheCurrentYearFromTheClock) {
+  const std::string today = FormatDateValue(PresentMoment());
+  EXPECT_EQ(FormatText(today.substr(0, 5)), today);
+}
+
+}  // namespace
+}  // namespace tessavel
