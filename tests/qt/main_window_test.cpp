@@ -1,0 +1,334 @@
+// The Qt program as a user meets it, driven headless (QT_QPA_PLATFORM=offscreen).
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "services/calendar_text.h"
+#include "ui/qt/main_window.h"
+
+using tessavel::qt::AboutWindow;
+using tessavel::qt::MainWindow;
+
+namespace {
+
+struct SeenBox {
+  QString text;
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  bool accessible_text = false;  // a screen reader can read the message
+};
+
+// Runs `action`, answering the first modal message box that it opens with OK. Gives what the
+// box showed, or nothing when no box opened.
+std::optional<SeenBox> AnswerMessageBox(const std::function<void()>& action) {
+  std::optional<SeenBox> seen;
+  QTimer poll;
+  int polls = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (++polls > 300) poll.stop();
+      return;
+    }
+    poll.stop();
+    seen = SeenBox{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    for (int i = 0; face && i < face->childCount(); ++i)
+      if (face->child(i)->text(QAccessible::Name) == box->text()) seen->accessible_text = true;
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start(10);
+  action();
+  return seen;
+}
+
+QString Today() {
+  return QString::fromStdString(
+      tessavel::FormatDateValue(tessavel::WholeDays(tessavel::PresentMoment())));
+}
+
+QString FocusName() {
+  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)";
+}
+
+QList<AboutWindow*> OpenAboutWindows() {
+  QList<AboutWindow*> open;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* about = qobject_cast<AboutWindow*>(widget); about && about->isVisible())
+      open << about;
+  return open;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  int beeps_ = 0;
+  int ends_ = 0;
+  std::unique_ptr<MainWindow> window_;
+
+  QLineEdit* Box(const char* name) { return window_->findChild<QLineEdit*>(name); }
+  QPushButton* Button(const char* name) { return window_->findChild<QPushButton*>(name); }
+  void Fill(const QString& from, const QString& to, const QString& span) {
+    Box("txtFromDate")->setText(from);
+    Box("txtToDate")->setText(to);
+    Box("txtSpan")->setText(span);
+  }
+  void CloseAbout() {
+    for (AboutWindow* about : OpenAboutWindows()) about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ private slots:
+  void init() {
+    beeps_ = 0;
+    ends_ = 0;
+    window_ = std::make_unique<MainWindow>(
+        MainWindow::Effects{[this] { ++beeps_; }, [this] { ++ends_; }});
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void cleanup() {
+    CloseAbout();
+    window_.reset();
+  }
+
+  void startsWithTodayTwiceAndZero() {
+    QCOMPARE(Box("txtFromDate")->text(), Today());
+    QCOMPARE(Box("txtToDate")->text(), Today());
+    QCOMPARE(Box("txtSpan")->text(), QString("0"));
+    QCOMPARE(QApplication::focusWidget(), Box("txtFromDate"));
+    QCOMPARE(window_->windowTitle(), QString("Quenneby's Tessavel - Vers 1.0"));
+  }
+
+  void calculateAtOnceGivesZero() {
+    Box("txtSpan")->setText("5");
+    const auto box = AnswerMessageBox([&] { Button("btnCalculate")->click(); });
+    QVERIFY(!box);
+    QCOMPARE(Box("txtSpan")->text(), QString("0"));
+  }
+
+  void enterInEachBoxRunsCalculate_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("From Date") << "txtFromDate";
+    QTest::newRow("To Date") << "txtToDate";
+    QTest::newRow("Span") << "txtSpan";
+  }
+  void enterInEachBoxRunsCalculate() {
+    QFETCH(QString, box);
+    Fill("12/01/1997", "", "30");
+    QLineEdit* focus = window_->findChild<QLineEdit*>(box);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QCOMPARE(Box("txtToDate")->text(), QString("12/31/1997"));
+    Box("txtToDate")->clear();
+    QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Box("txtToDate")->text(), QString("12/31/1997"));
+  }
+
+  void enterOnAFocusedButtonPressesThatButton() {
+    Fill("12/01/1997", "", "30");
+    Button("btnAbout")->setFocus();
+    QTest::keyClick(Button("btnAbout"), Qt::Key_Return);
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    QCOMPARE(Box("txtToDate")->text(), QString());
+  }
+
+  void messagesCarryTheirTitleAndIcon_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    const int warning = QMessageBox::Warning;
+    QTest::newRow("too many") << QStringList{"", "", "30"} << "Too many fields missing!"
+                              << "You blew it!" << warning;
+    QTest::newRow("from") << QStringList{"bad", "", "30"} << "The From Date is in error"
+                          << "You blew it!" << warning;
+    QTest::newRow("to") << QStringList{"", "bad", "30"} << "The To Date is in error"
+                        << "You blew it!" << warning;
+    QTest::newRow("span") << QStringList{"12/01/1997", "", "x"}
+                          << "The span that you entered is invalid"
+                          << "Tessavel" << static_cast<int>(QMessageBox::NoIcon);
+  }
+  void messagesCarryTheirTitleAndIcon() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    Fill(boxes[0], boxes[1], boxes[2]);
+    const auto box = AnswerMessageBox([&] { Button("btnCalculate")->click(); });
+    QVERIFY(box.has_value());
+    QCOMPARE(box->text, text);
+    QCOMPARE(box->title, title);
+    QCOMPARE(static_cast<int>(box->icon), icon);
+    QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(box->accessible_text);
+    // The boxes keep what the user typed.
+    QCOMPARE(Box("txtFromDate")->text(), boxes[0]);
+    QCOMPARE(Box("txtSpan")->text(), boxes[2]);
+    QCOMPARE(beeps_, 0);
+  }
+
+  void resultBeyondTheCalendarBeeps() {
+    Fill("12/01/1997", "", "10000000");
+    const auto box = AnswerMessageBox([&] { Button("btnCalculate")->click(); });
+    QVERIFY(!box);
+    QCOMPARE(beeps_, 1);
+    QCOMPARE(Box("txtToDate")->text(), QString());
+  }
+
+  void tabFollowsTheTabIndices() {
+    const QStringList forward{"txtToDate", "txtSpan",  "btnCalculate",
+                              "btnExit",   "btnAbout", "txtFromDate"};
+    Box("txtFromDate")->setFocus();
+    for (const QString& next : forward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(FocusName(), next);
+    }
+    const QStringList backward{"btnAbout", "btnExit",   "btnCalculate",
+                               "txtSpan",  "txtToDate", "txtFromDate"};
+    for (const QString& next : backward) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(FocusName(), next);
+    }
+  }
+
+  void dateBoxesTakeTenCharactersSpanAny() {
+    for (const char* name : {"txtFromDate", "txtToDate"}) {
+      QLineEdit* box = Box(name);
+      box->clear();
+      QTest::keyClicks(box, "12/01/19970");
+      QCOMPARE(box->text(), QString("12/01/1997"));
+      box->clear();
+      QApplication::clipboard()->setText("123456789012345");
+      box->paste();
+      QCOMPARE(box->text().size(), 10);
+    }
+    Box("txtSpan")->clear();
+    const QString long_span(200, '9');
+    QTest::keyClicks(Box("txtSpan"), long_span);
+    QCOMPARE(Box("txtSpan")->text(), long_span);
+  }
+
+  void escapeDoesNothing() {
+    Fill("12/01/1997", "", "30");
+    QTest::keyClick(Box("txtFromDate"), Qt::Key_Escape);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Box("txtToDate")->text(), QString());
+    Button("btnAbout")->click();
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    QTest::keyClick(OpenAboutWindows().first(), Qt::Key_Escape);
+    QCOMPARE(OpenAboutWindows().size(), 1);
+  }
+
+  void aboutOpensOnceAndPutsTheSignInOnce() {
+    Button("btnAbout")->click();
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(OpenAboutWindows().first()));
+    Button("btnAbout")->click();
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    const QString signed_credit = QString::fromUtf8("A free program\u00A9from Quenneby Software");
+    auto credit = [] { return OpenAboutWindows().first()->findChild<QLabel*>("Label4")->text(); };
+    QCOMPARE(credit(), signed_credit);
+    AboutWindow* about = OpenAboutWindows().first();
+    QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("Command1"));
+    QTest::keyClick(about, Qt::Key_Tab);
+    QCOMPARE(FocusName(), QString("IconPic"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusName(), QString("Command1"));
+    // Enter presses OK, and the window is discarded.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(OpenAboutWindows().size(), 0);
+    QVERIFY(window_->About() == nullptr);
+    Button("btnAbout")->click();
+    QCOMPARE(credit(), signed_credit);
+    // OK and the close control close it too.
+    OpenAboutWindows().first()->findChild<QPushButton*>("Command1")->click();
+    QCOMPARE(OpenAboutWindows().size(), 0);
+    Button("btnAbout")->click();
+    OpenAboutWindows().first()->close();
+    QCOMPARE(OpenAboutWindows().size(), 0);
+  }
+
+  void aboutIsCentredOnTheScreen() {
+    Button("btnAbout")->click();
+    AboutWindow* about = OpenAboutWindows().first();
+    const QRect screen = window_->screen()->geometry();
+    const QRect frame = about->frameGeometry();
+    QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
+    QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
+    QCOMPARE(about->size(), QSize(346, 225));
+    QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Moved by the user and pressed again: it stays where it was put.
+    about->move(10, 20);
+    Button("btnAbout")->click();
+    QCOMPARE(about->pos(), QPoint(10, 20));
+  }
+
+  void mainWindowStillWorksWhileAboutIsOpen() {
+    Button("btnAbout")->click();
+    Fill("12/01/1997", "", "30");
+    Button("btnCalculate")->click();
+    QCOMPARE(Box("txtToDate")->text(), QString("12/31/1997"));
+  }
+
+  void exitClosesBothWindows() {
+    Button("btnAbout")->click();
+    QPointer<AboutWindow> about = OpenAboutWindows().first();
+    Button("btnExit")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(about.isNull());
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(ends_, 1);
+  }
+
+  void closingTheMainWindowClosesAbout() {
+    Button("btnAbout")->click();
+    QPointer<AboutWindow> about = OpenAboutWindows().first();
+    window_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(about.isNull());
+  }
+
+  void resizingMovesNoControl() {
+    QList<QRect> before;
+    const auto children = window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) before << child->geometry();
+    QCOMPARE(children.size(), 10);
+    for (const QSize size : {QSize(900, 700), QSize(120, 80)}) {
+      window_->resize(size);
+      QApplication::processEvents();
+      for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
+    }
+    window_->showMaximized();
+    QApplication::processEvents();
+    for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
+  }
+
+  void boxesAreNamedAfterTheirLabels() {
+    QCOMPARE(Box("txtFromDate")->accessibleName(), QString("From Date"));
+    QCOMPARE(Box("txtToDate")->accessibleName(), QString("To Date"));
+    QCOMPARE(Box("txtSpan")->accessibleName(), QString("Span"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Box("txtSpan"));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QString("Span"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fake_calculate_window.h"
+#include "services/calendar_text.h"
+#include "ui/layout.h"
+#include "ui/window_logic.h"
+
+namespace tessavel {
+namespace {
+
+using layout::Control;
+using layout::ControlKind;
+
+TEST(WindowLayouts, NameEveryControlOnceAndNumberTheTabIndicesFromZero) {
+  for (const layout::Window* window : {&layout::kMainWindow, &layout::kAboutWindow}) {
+    SCOPED_TRACE(window->name);
+    std::set<std::string_view> names;
+    std::set<int> tab_indices;
+    for (const Control& control : window->controls) {
+      EXPECT_TRUE(names.insert(control.name).second) << control.name;
+      EXPECT_TRUE(tab_indices.insert(control.tab_index).second) << control.name;
+      // Every control lies inside the client area.
+      EXPECT_LE(control.left + control.width, window->client_width) << control.name;
+      EXPECT_LE(control.top + control.height, window->client_height) << control.name;
+      if (!control.labels.empty()) {
+        EXPECT_NE(layout::FindControl(*window, control.labels), nullptr) << control.name;
+      }
+    }
+    EXPECT_EQ(*tab_indices.begin(), 0);
+    EXPECT_EQ(*tab_indices.rbegin(), static_cast<int>(window->controls.size()) - 1);
+    int defaults = 0;
+    for (const Control& control : window->controls) defaults += control.default_button ? 1 : 0;
+    EXPECT_EQ(defaults, 1);
+  }
+  EXPECT_EQ(layout::kMainWindow.controls.size(), 10u);
+  EXPECT_EQ(layout::kAboutWindow.controls.size(), 7u);
+}
+
+TEST(WindowLayouts, CentreEachBoxCaptionOverItsBox) {
+  for (const Control& label : layout::kMainWindow.controls) {
+    if (label.labels.empty()) continue;
+    const Control* box = layout::FindControl(layout::kMainWindow, label.labels);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(2 * label.left + label.width, 2 * box->left + box->width) << label.name;
+    EXPECT_EQ(box->top - (label.top + label.height), 105) << label.name;
+  }
+}
+
+TEST(WindowLayouts, TabThroughTheMainWindowInTheUsersOrder) {
+  std::vector<const Control*> stops;
+  for (const Control& control : layout::kMainWindow.controls)
+    if (control.kind != ControlKind::Label) stops.push_back(&control);
+  std::sort(stops.begin(), stops.end(),
+            [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
+  std::vector<std::string_view> order;
+  for (const Control* stop : stops) order.push_back(stop->name);
+  EXPECT_EQ(order, (std::vector<std::string_view>{"txtFromDate", "txtToDate", "txtSpan",
+                                                  "btnCalculate", "btnExit", "btnAbout"}));
+}
+
+TEST(LoadMainWindow, WritesTodayTwiceAndZero) {
+  testing_support::FakeCalculateWindow window("x", "y", "z");
+  window_logic::LoadMainWindow(window);
+  const std::string today = FormatDateValue(WholeDays(PresentMoment()));
+  EXPECT_EQ(window.boxes[0], today);
+  EXPECT_EQ(window.boxes[1], today);
+  EXPECT_EQ(window.boxes[2], "0");
+  EXPECT_TRUE(window.shown.empty());
+}
+
+TEST(CentreOnScreen, CentresTheOuterFrameUnrounded) {
+  const struct {
+    float screen_width, screen_height, window_width, window_height, left, top;
+  } cases[] = {
+      {15360, 11520, 5370, 3855, 4995, 3832.5f},  // an odd difference gives a half twip
+      {12000, 9000, 12000, 9000, 0, 0},
+      {3000, 2000, 5190, 3375, -1095, -687.5f},  // larger than the screen: overhangs both edges
+  };
+  for (const auto& c : cases) {
+    const auto place = window_logic::CentreOnScreen(c.screen_width, c.screen_height, c.window_width,
+                                                    c.window_height);
+    EXPECT_EQ(place.left, c.left);
+    EXPECT_EQ(place.top, c.top);
+  }
+}
+
+TEST(CreditLineWithSign, PutsTheSignInPlaceOfTheFifteenthCharacter) {
+  const Control* credit = layout::FindControl(layout::kAboutWindow, "Label4");
+  ASSERT_NE(credit, nullptr);
+  EXPECT_EQ(window_logic::CreditLineWithSign(credit->caption),
+            "A free program\xC2\xA9"
+            "from Quenneby Software");
+}
+
+}  // namespace
+}  // namespace tessavel

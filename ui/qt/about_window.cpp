@@ -1,0 +1,51 @@
+#include "about_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "qt_pictures.h"
+#include "ui/window_logic.h"
+
+namespace tessavel::qt {
+
+AboutWindow::AboutWindow(QWidget* screen_owner, QMargins frame_margins)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  controls_ = BuildWindow(*this, layout::kAboutWindow);
+  setFixedSize(size());
+  setWindowIcon(ProgramIcon());
+  connect(controls_.Get<QPushButton>("Command1"), &QPushButton::clicked, this, &QDialog::close);
+  Load(screen_owner, frame_margins);
+  controls_["Command1"]->setFocus();
+}
+
+void AboutWindow::Load(QWidget* screen_owner, QMargins frame_margins) {
+  const QScreen* screen = screen_owner ? screen_owner->screen() : this->screen();
+  const QRect area = screen->geometry();
+  const QSize outer = size().grownBy(frame_margins);
+  const auto place = window_logic::CentreOnScreen(
+      static_cast<float>(Twips(area.width())), static_cast<float>(Twips(area.height())),
+      static_cast<float>(Twips(outer.width())), static_cast<float>(Twips(outer.height())));
+  // Qt places a window by its frame, in whole pixels.
+  move(area.x() + static_cast<int>(std::floor(place.left / layout::kTwipsPerPixel)),
+       area.y() + static_cast<int>(std::floor(place.top / layout::kTwipsPerPixel)));
+
+  auto* credit = controls_.Get<QLabel>("Label4");
+  credit->setText(ToQString(window_logic::CreditLineWithSign(ToUtf8(credit->text()))));
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes a dialog; this window closes only by OK, Enter or its close control.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace tessavel::qt

@@ -1,0 +1,165 @@
+#include "qt_window_builder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "qt_pictures.h"
+
+namespace tessavel::qt {
+
+int Pixels(int twips) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) / layout::kTwipsPerPixel));
+}
+int Twips(int pixels) {
+  return pixels * layout::kTwipsPerPixel;
+}
+
+QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+
+QFont FontFor(const layout::Font& spec) {
+  QStringList families{ToQString(spec.family)};
+  if (spec.family == "MS Sans Serif") {
+    families << "Microsoft Sans Serif"
+             << "Liberation Sans"
+             << "DejaVu Sans";
+  } else if (spec.family == "Arial") {
+    families << "Liberation Sans"
+             << "DejaVu Sans";
+  } else if (spec.family == "Black Chancery") {
+    families << "Z003"
+             << "TeX Gyre Chorus"
+             << "URW Chancery L";
+  }
+  QFont font;
+  font.setFamilies(families);
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+QColor ColorFor(layout::ColorRef color, const QPalette& palette) {
+  if (layout::IsSystemColor(color)) {
+    switch (layout::SystemColorIndex(color)) {
+      case 5:  // the window background: the background of text areas
+        return palette.color(QPalette::Base);
+      case 8:  // the window text
+        return palette.color(QPalette::Text);
+      case 15:  // button face
+        return palette.color(QPalette::Button);
+      case 18:  // button text
+        return palette.color(QPalette::ButtonText);
+      default:
+        return palette.color(QPalette::Window);
+    }
+  }
+  return QColor(static_cast<int>(layout::Red(color)), static_cast<int>(layout::Green(color)),
+                static_cast<int>(layout::Blue(color)));
+}
+
+QWidget* BuiltControls::operator[](std::string_view name) const {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [name](const auto& entry) { return entry.first == name; });
+  Q_ASSERT(found != controls_.end());
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+namespace {
+
+void SetColors(QWidget& widget, layout::ColorRef background, layout::ColorRef foreground) {
+  QPalette palette = widget.palette();
+  if (background != layout::kDefaultColor) {
+    palette.setColor(QPalette::Window, ColorFor(background, widget.palette()));
+    widget.setAutoFillBackground(true);
+  }
+  if (foreground != layout::kDefaultColor)
+    palette.setColor(QPalette::WindowText, ColorFor(foreground, widget.palette()));
+  widget.setPalette(palette);
+}
+
+QWidget* CreateControl(QWidget& window, const layout::Control& spec) {
+  const Qt::Alignment alignment =
+      (spec.alignment == layout::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+      Qt::AlignVCenter;
+  switch (spec.kind) {
+    case layout::ControlKind::PushButton: {
+      auto* button = new QPushButton(ToQString(spec.caption), &window);
+      button->setDefault(spec.default_button);
+      return button;
+    }
+    case layout::ControlKind::TextBox: {
+      auto* box = new QLineEdit(&window);
+      box->setAlignment(alignment);
+      box->setMaxLength(spec.max_length > 0 ? spec.max_length : std::numeric_limits<int>::max());
+      SetColors(*box, spec.background, spec.foreground);
+      return box;
+    }
+    case layout::ControlKind::Label: {
+      auto* label = new QLabel(ToQString(spec.caption), &window);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(alignment);
+      SetColors(*label, spec.background, spec.foreground);
+      return label;
+    }
+    case layout::ControlKind::PictureBox: {
+      auto* picture = new QLabel(&window);
+      picture->setFocusPolicy(Qt::StrongFocus);
+      SetColors(*picture, spec.background, spec.foreground);
+      ShowPicture(*picture, spec.picture);
+      return picture;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BuiltControls BuildWindow(QWidget& window, const layout::Window& spec) {
+  window.setObjectName(ToQString(spec.name));
+  window.setWindowTitle(ToQString(spec.caption));
+  window.setFont(FontFor(spec.font));
+  SetColors(window, spec.background, spec.foreground);
+  window.resize(Pixels(spec.client_width), Pixels(spec.client_height));
+
+  BuiltControls built;
+  for (const layout::Control& control : spec.controls) {
+    QWidget* widget = CreateControl(window, control);
+    widget->setObjectName(ToQString(control.name));
+    widget->setFont(FontFor(control.font));
+    // A larger or smaller window never moves or resizes a control.
+    widget->setGeometry(Pixels(control.left), Pixels(control.top), Pixels(control.width),
+                        Pixels(control.height));
+    built.Add(control.name, widget);
+  }
+
+  // Screen readers name each box after the label over it.
+  for (const layout::Control& control : spec.controls) {
+    if (control.labels.empty()) continue;
+    auto* label = built.Get<QLabel>(control.name);
+    QWidget* target = built[control.labels];
+    label->setBuddy(target);
+    target->setAccessibleName(label->text());
+  }
+
+  // Tab order: the controls that take the focus, by tab index, round and round.
+  std::vector<const layout::Control*> stops;
+  for (const layout::Control& control : spec.controls)
+    if (control.kind != layout::ControlKind::Label) stops.push_back(&control);
+  std::sort(stops.begin(), stops.end(),
+            [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(built[stops[i - 1]->name], built[stops[i]->name]);
+  return built;
+}
+
+}  // namespace tessavel::qt

@@ -1,0 +1,46 @@
+// Builds a Qt window from its control table: geometry, fonts, colours, tab order and the
+// relations that screen readers use. Binds nothing: the windows bind their handlers by name.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ui/layout.h"
+
+namespace tessavel::qt {
+
+// Twips to device-independent pixels; Qt's high-DPI scaling takes it from there.
+int Pixels(int twips);
+int Twips(int pixels);
+
+QString ToQString(std::string_view utf8);
+std::string ToUtf8(const QString& text);
+
+// The family that the layout names, then substitutes of like kind that Linux desktops have.
+QFont FontFor(const layout::Font& font);
+QColor ColorFor(layout::ColorRef color, const QPalette& palette);
+
+class BuiltControls {
+ public:
+  void Add(std::string_view name, QWidget* widget) { controls_.emplace_back(name, widget); }
+  // The control of that name; the tables and the code that names controls are built together,
+  // so an unknown name is a programming error.
+  QWidget* operator[](std::string_view name) const;
+  template <typename T>
+  T* Get(std::string_view name) const {
+    return static_cast<T*>((*this)[name]);
+  }
+
+ private:
+  std::vector<std::pair<std::string_view, QWidget*>> controls_;
+};
+
+// Sets the window's caption, client size, colours and font, and creates its controls.
+BuiltControls BuildWindow(QWidget& window, const layout::Window& spec);
+
+}  // namespace tessavel::qt

@@ -1,0 +1,24 @@
+#include "window_logic.h"
+
+#include "core/box_conversions.h"
+#include "services/calendar_text.h"
+
+namespace tessavel::window_logic {
+
+void LoadMainWindow(CalculateWindow& window) {
+  window.SetBoxText(Box::FromDate, FormatDateBox(WholeDays(PresentMoment())));
+  window.SetBoxText(Box::ToDate, FormatDateBox(WholeDays(PresentMoment())));
+  window.SetBoxText(Box::Span, NumberToText(0));
+}
+
+Place CentreOnScreen(float screen_width, float screen_height, float window_width,
+                     float window_height) {
+  return Place{(screen_width - window_width) / 2.0f, (screen_height - window_height) / 2.0f};
+}
+
+std::string CreditLineWithSign(std::string_view stored_caption) {
+  constexpr std::size_t kSignPosition = 15;  // the blank between "program" and "from"
+  return ReplaceInText(stored_caption, kSignPosition, 1, CharFromCode(169));
+}
+
+}  // namespace tessavel::window_logic

@@ -1,0 +1,28 @@
+// What the windows' own handlers do, apart from any toolkit: both front ends call these.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/calculate.h"
+
+namespace tessavel::window_logic {
+
+// Load of the main window: today's date in both date boxes (the clock read once for each) and
+// "0" in the Span box.
+void LoadMainWindow(CalculateWindow& window);
+
+// Where the About window goes: its outer frame centred on the screen. Twips, single precision
+// and unrounded, as the window operations take them: an odd difference gives a half twip, and a
+// window larger than the screen overhangs both edges equally.
+struct Place {
+  float left;
+  float top;
+};
+Place CentreOnScreen(float screen_width, float screen_height, float window_width,
+                     float window_height);
+
+// The About window's credit line as its Load leaves it: the 15th character becomes the sign ©.
+std::string CreditLineWithSign(std::string_view stored_caption);
+
+}  // namespace tessavel::window_logic
