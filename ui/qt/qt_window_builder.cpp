@@ -1,8 +1,10 @@
 #include "qt_window_builder.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,22 +28,40 @@ std::string ToUtf8(const QString& text) {
   return text.toUtf8().toStdString();
 }
 
-QFont FontFor(const layout::Font& spec) {
-  QStringList families{ToQString(spec.family)};
-  if (spec.family == "MS Sans Serif") {
-    families << "Microsoft Sans Serif"
-             << "Liberation Sans"
-             << "DejaVu Sans";
-  } else if (spec.family == "Arial") {
-    families << "Liberation Sans"
-             << "DejaVu Sans";
-  } else if (spec.family == "Black Chancery") {
-    families << "Z003"
-             << "TeX Gyre Chorus"
-             << "URW Chancery L";
+namespace {
+
+// The families to ask for in place of `family`, best first: the family itself where the system
+// has it, then substitutes of like kind. Asking only for families that exist spares fontconfig a
+// slow search for an alias of each missing one, which was most of the program's start-up.
+QStringList FamiliesFor(std::string_view family) {
+  static const QSet<QString> installed = [] {
+    const QStringList all = QFontDatabase::families();
+    return QSet<QString>(all.begin(), all.end());
+  }();
+  QStringList wanted{ToQString(family)};
+  if (family == "MS Sans Serif") {
+    wanted << "Microsoft Sans Serif"
+           << "Liberation Sans"
+           << "DejaVu Sans";
+  } else if (family == "Arial") {
+    wanted << "Liberation Sans"
+           << "DejaVu Sans";
+  } else if (family == "Black Chancery") {
+    wanted << "Z003"
+           << "TeX Gyre Chorus"
+           << "URW Chancery L";
   }
+  QStringList present;
+  for (const QString& name : wanted)
+    if (installed.contains(name)) present << name;
+  return present.isEmpty() ? wanted : present;
+}
+
+}  // namespace
+
+QFont FontFor(const layout::Font& spec) {
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(FamiliesFor(spec.family));
   font.setPointSizeF(spec.points);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
