@@ -320,6 +320,25 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
   }
 
+  void windowsCarryTheProgramIconAndAboutShowsTheFace() {
+    const QIcon icon = window_->windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    Button("btnAbout")->click();
+    AboutWindow* about = OpenAboutWindows().first();
+    QVERIFY(!about->windowIcon().isNull());
+    auto* picture = about->findChild<QLabel*>("IconPic");
+    QCOMPARE(picture->size(), QSize(32, 32));
+    QCOMPARE(picture->geometry().topLeft(), QPoint(32, 72));
+    const QImage face = picture->pixmap().toImage();
+    QCOMPARE(face.size(), QSize(32, 32));
+    // Transparent outside the circle, so the window's background shows; yellow inside.
+    QCOMPARE(qAlpha(face.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(face.pixel(31, 31)), 0);
+    QCOMPARE(QColor(face.pixel(16, 6)), QColor(255, 255, 0));
+  }
+
   void boxesAreNamedAfterTheirLabels() {
     QCOMPARE(Box("txtFromDate")->accessibleName(), QString("From Date"));
     QCOMPARE(Box("txtToDate")->accessibleName(), QString("To Date"));

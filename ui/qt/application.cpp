@@ -13,7 +13,7 @@ int RunTessavel(int argc, char* argv[], const std::function<void(QWidget&)>& bef
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setApplicationVersion(ToQString(kVersionText));
   QApplication::setOrganizationName(ToQString(kOrganisation));
-  QApplication::setDesktopFileName(QStringLiteral("tessavel"));
+  QApplication::setDesktopFileName(QStringLiteral("com.example.Tessavel"));
   MainWindow window;
   if (before_show) before_show(window);
   window.show();

@@ -1,21 +1,21 @@
 #include "qt_pictures.h"
 
-#include <QFile>
-
 namespace tessavel::qt {
 
 QIcon ProgramIcon() {
-  const QString path = QStringLiteral(":/tessavel/program.ico");
-  return QFile::exists(path) ? QIcon(path) : QIcon();
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/tessavel/program-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/tessavel/program-32.png"), QSize(32, 32));
+  return icon;
 }
 
 void ShowPicture(QLabel& box, layout::Picture picture) {
   if (picture != layout::Picture::SmilingFace) return;
-  const QString path = QStringLiteral(":/tessavel/smiling-face.ico");
-  if (!QFile::exists(path)) return;
-  const QPixmap pixmap = QIcon(path).pixmap(QSize(32, 32));
-  box.setPixmap(pixmap);
-  box.resize(pixmap.deviceIndependentSize().toSize());
+  const QPixmap face(QStringLiteral(":/tessavel/smiling-face.png"));
+  box.setPixmap(face);
+  // The picture box takes the size of its picture, 32 by 32 at 96 dots per inch.
+  box.resize(face.deviceIndependentSize().toSize());
+  box.setAccessibleName(QStringLiteral("Smiling face"));
 }
 
 }  // namespace tessavel::qt

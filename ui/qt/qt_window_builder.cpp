@@ -135,7 +135,6 @@ QWidget* CreateControl(QWidget& window, const layout::Control& spec) {
       auto* picture = new QLabel(&window);
       picture->setFocusPolicy(Qt::StrongFocus);
       SetColors(*picture, spec.background, spec.foreground);
-      ShowPicture(*picture, spec.picture);
       return picture;
     }
   }
@@ -159,6 +158,8 @@ BuiltControls BuildWindow(QWidget& window, const layout::Window& spec) {
     // A larger or smaller window never moves or resizes a control.
     widget->setGeometry(Pixels(control.left), Pixels(control.top), Pixels(control.width),
                         Pixels(control.height));
+    if (control.kind == layout::ControlKind::PictureBox)
+      ShowPicture(*static_cast<QLabel*>(widget), control.picture);
     built.Add(control.name, widget);
   }
 

@@ -1,0 +1,111 @@
+// What Tessavel.exe's resources must be, checked against resources read from a .res file or
+// from the built executable.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "support/win_resources.h"
+
+namespace tessavel::testing_support {
+
+inline constexpr std::uint16_t kIconType = 3;
+inline constexpr std::uint16_t kGroupIconType = 14;
+inline constexpr std::uint16_t kVersionType = 16;
+
+inline const Resource* FindResource(const std::vector<Resource>& resources, std::uint16_t type,
+                                    std::uint16_t id) {
+  for (const Resource& resource : resources)
+    if (resource.type == type && resource.id == id) return &resource;
+  return nullptr;
+}
+
+struct ExpectedIcon {
+  std::uint16_t id;
+  int size, bits;
+  std::size_t bytes;
+};
+inline constexpr ExpectedIcon kProgramIcons[] = {
+    {30001, 32, 1, 304}, {30002, 32, 4, 744}, {30003, 16, 4, 296}};
+inline constexpr ExpectedIcon kFaceIcons[] = {{30004, 32, 4, 744}};
+
+inline void ExpectIconGroup(const std::vector<Resource>& resources, std::uint16_t group_id,
+                            std::span<const ExpectedIcon> icons) {
+  const Resource* group = FindResource(resources, kGroupIconType, group_id);
+  ASSERT_NE(group, nullptr) << "icon group " << group_id;
+  const auto entries = ReadIconDirectory(group->data, true);
+  ASSERT_TRUE(entries.has_value());
+  ASSERT_EQ(entries->size(), icons.size());
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(icons[i].id);
+    EXPECT_EQ((*entries)[i].offset_or_id, icons[i].id);
+    EXPECT_EQ((*entries)[i].width, icons[i].size);
+    EXPECT_EQ((*entries)[i].bits, icons[i].bits);
+    EXPECT_EQ((*entries)[i].bytes, icons[i].bytes);
+    const Resource* image = FindResource(resources, kIconType, icons[i].id);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->data.size(), icons[i].bytes);
+    const auto read = ReadIconImage(image->data);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->width, icons[i].size);
+    EXPECT_EQ(read->height, icons[i].size);
+    EXPECT_EQ(read->bits, icons[i].bits);
+  }
+}
+
+inline void ExpectIconResources(const std::vector<Resource>& resources) {
+  ExpectIconGroup(resources, 1, kProgramIcons);
+  ExpectIconGroup(resources, 2, kFaceIcons);
+  int icon_images = 0;
+  for (const Resource& resource : resources) icon_images += resource.type == kIconType ? 1 : 0;
+  EXPECT_EQ(icon_images, 4);
+}
+
+inline std::uint32_t Dword(const Bytes& bytes, std::size_t at) {
+  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+         (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+}
+
+inline void ExpectVersionRecord(const Bytes& data) {
+  const auto record = ReadVersionRecord(data);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->key, "VS_VERSION_INFO");
+  ASSERT_EQ(record->value.size(), 52u);
+  const std::uint32_t fixed[] = {0xFEEF04BD, 0x00010000, 0x00010000, 0, 0x00010000, 0, 0,
+                                 0,          4,          1,          0, 0,          0};
+  const char* names[] = {
+      "signature",          "structure version",  "file version MS", "file version LS",
+      "product version MS", "product version LS", "flags mask",      "flags",
+      "operating system",   "file type",          "subtype",         "file date MS",
+      "file date LS"};
+  for (std::size_t i = 0; i < 13; ++i) {
+    if (i == 1) continue;  // the structure's own version is the compiler's to write
+    EXPECT_EQ(Dword(record->value, i * 4), fixed[i]) << names[i];
+  }
+  ASSERT_EQ(record->children.size(), 2u);
+  const VersionBlock& var = record->children[0];
+  EXPECT_EQ(var.key, "VarFileInfo");
+  ASSERT_EQ(var.children.size(), 1u);
+  EXPECT_EQ(var.children[0].key, "Translation");
+  EXPECT_EQ(var.children[0].value, (Bytes{0x09, 0x04, 0xB0, 0x04}));
+  const VersionBlock& strings = record->children[1];
+  EXPECT_EQ(strings.key, "StringFileInfo");
+  ASSERT_EQ(strings.children.size(), 1u);
+  const VersionBlock& table = strings.children[0];
+  EXPECT_EQ(table.key, "040904B0");
+  const std::pair<const char*, const char*> entries[] = {{"CompanyName", "Quenneby Software"},
+                                                         {"ProductName", "Tessavel"},
+                                                         {"FileVersion", "1.00"},
+                                                         {"ProductVersion", "1.00"},
+                                                         {"InternalName", "Tessavel"},
+                                                         {"OriginalFilename", "Tessavel.exe"}};
+  ASSERT_EQ(table.children.size(), std::size(entries));
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    EXPECT_EQ(table.children[i].key, entries[i].first);
+    EXPECT_TRUE(table.children[i].is_text) << entries[i].first;
+    EXPECT_EQ(table.children[i].text, entries[i].second);
+  }
+}
+
+}  // namespace tessavel::testing_support
