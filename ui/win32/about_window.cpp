@@ -1,0 +1,64 @@
+#include "about_window.h"
+
+#include <cmath>
+
+#include "text_conversion.h"
+#include "ui/control_ids.h"
+#include "ui/window_logic.h"
+
+namespace tessavel::win32 {
+
+AboutWindow::AboutWindow(HWND owner, std::function<void()> on_closed)
+    : LayoutWindow(layout::kAboutWindow, L"TessavelAbout",
+                   Frame{WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, owner}),
+      on_closed_(std::move(on_closed)) {
+  Load();
+}
+
+// Centred by its outer size, frame and caption included, before it is ever shown; then the sign
+// © in the credit line.
+void AboutWindow::Load() {
+  RECT outer;
+  GetWindowRect(Handle(), &outer);
+  const auto twips = [](int pixels) {
+    return static_cast<float>(MulDiv(pixels, 1440, ScreenDpi()));
+  };
+  const auto place = window_logic::CentreOnScreen(
+      twips(GetSystemMetrics(SM_CXSCREEN)), twips(GetSystemMetrics(SM_CYSCREEN)),
+      twips(outer.right - outer.left), twips(outer.bottom - outer.top));
+  const auto pixels = [](float twips_value) {
+    return static_cast<int>(std::floor(twips_value * static_cast<float>(ScreenDpi()) / 1440.0f));
+  };
+  SetWindowPos(Handle(), nullptr, pixels(place.left), pixels(place.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  HWND credit = Control("Label4");
+  SetWindowText(credit, window_logic::CreditLineWithSign(WindowText(credit)));
+}
+
+void AboutWindow::Show() {
+  ShowWindow(Handle(), SW_SHOW);
+  SetForegroundWindow(Handle());
+  SetFocus(Control("Command1"));
+}
+
+LRESULT AboutWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COMMAND && LOWORD(wparam) == layout::ControlId(Spec(), "Command1")) {
+    DestroyWindow(Handle());
+    return 0;
+  }
+  if (message == WM_CLOSE) {
+    DestroyWindow(Handle());
+    return 0;
+  }
+  // Escape comes as IDCANCEL from the dialog manager: this window has no cancel button.
+  return LayoutWindow::OnMessage(message, wparam, lparam);
+}
+
+void AboutWindow::OnDestroyed() {
+  // The owner deletes this window in the callback: run it from a local, not from a member.
+  const auto closed = std::move(on_closed_);
+  if (closed) closed();
+}
+
+}  // namespace tessavel::win32
