@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Tests the cross-built Tessavel.exe: what it imports, its resources, and the program itself,
+# run under Wine on a virtual screen and driven from outside.
+# Usage: run_wine_tests.sh WINDOWS_BUILD_DIR RESOURCE_CHECKER
+set -euo pipefail
+windows_build=$(cd "$1" && pwd)
+checker=$2
+exe=$windows_build/ui/win32/Tessavel.exe
+driver=$windows_build/tests/wine/wine_driver.exe
+for file in "$exe" "$driver"; do
+  [ -f "$file" ] || { echo "FAIL: $file is not built (cmake --build --preset mingw)"; exit 1; }
+done
+work=$windows_build/wine-test
+mkdir -p "$work"
+failed=0
+
+# Only Windows' own DLLs.
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
+echo "imports: $(echo $imports)"
+echo "size: $(stat -c %s "$exe") bytes"
+for dll in $imports; do
+  case " kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll " in
+    *" $dll "*) ;;
+    *) echo "FAIL: Tessavel.exe needs $dll"; failed=1 ;;
+  esac
+done
+
+# The resources, every one language neutral, read back by the checker.
+rm -rf "$work/resources"
+mkdir -p "$work/resources"
+while read -r line; do
+  type=$(sed -n 's/.*--type=\([0-9]*\).*/\1/p' <<<"$line")
+  name=$(sed -n 's/.*--name=\([0-9]*\).*/\1/p' <<<"$line")
+  language=$(sed -n 's/.*--language=\([0-9]*\).*/\1/p' <<<"$line")
+  [ "$language" = 0 ] || { echo "FAIL: resource $type/$name has language $language"; failed=1; }
+  wrestool -x --raw --type="$type" --name="$name" "$exe" >"$work/resources/${type}_${name}.bin"
+done < <(wrestool -l "$exe")
+TESSAVEL_EXTRACTED_RESOURCES=$work/resources "$checker" || failed=1
+
+# The program under Wine: a private prefix in the build folder, one wineserver for the run.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
+trap 'wineserver -k 2>/dev/null || true' EXIT
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -e
+  wineserver -p
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then wine wineboot -i >/dev/null 2>&1; fi
+  # Windows close without waiting for a window manager.
+  wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
+  timeout 300 wine "$0" "$(winepath -w "$1")" | tr -d "\r"
+' "$driver" "$exe" || failed=1
+exit "$failed"
