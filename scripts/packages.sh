@@ -4,4 +4,6 @@ BUILD_PACKAGES=(cmake make g++ pkg-config python3 qt6-base-dev libgl-dev gzip)
 RUN_PACKAGES=(fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-texgyre)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format
                xvfb xauth dbus at-spi2-core python3-pyatspi imagemagick
-               binutils-mingw-w64-x86-64 desktop-file-utils appstream lintian dpkg-dev file)
+               desktop-file-utils appstream lintian dpkg-dev file)
+# Tessavel.exe: the cross compiler, and Wine and icoutils to test what it builds.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils)

@@ -2,8 +2,9 @@
 // first painted (QueryPerformanceCounter ticks) and the process's peak working set (bytes).
 #pragma once
 
-#include <psapi.h>
 #include <windows.h>
+// psapi.h needs windows.h first.
+#include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
