@@ -7,3 +7,4 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format
                desktop-file-utils appstream lintian dpkg-dev file)
 # Tessavel.exe: the cross compiler, and Wine and icoutils to test what it builds.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

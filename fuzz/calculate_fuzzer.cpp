@@ -1,0 +1,102 @@
+// The whole Calculate command on three arbitrary texts (the input cut at its first two tabs:
+// From Date, To Date, Span). Whatever they are, the command ends in exactly one of: a result in
+// the one box that was empty, one of the four messages with its flags and title, or a beep; it
+// writes no other box; and a result agrees with the two values it came from.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/box_conversions.h"
+#include "core/calculate.h"
+#include "fake_calculate_window.h"
+
+namespace {
+
+using tessavel::Box;
+using tessavel::testing_support::FakeCalculateWindow;
+using tessavel::testing_support::Shown;
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool IsComplaint(const Shown& shown) {
+  return shown.flags == tessavel::kExclamationOk && shown.title == "You blew it!" &&
+         (shown.prompt == tessavel::kTooManyFieldsMissing ||
+          shown.prompt == tessavel::kFromDateInError || shown.prompt == tessavel::kToDateInError);
+}
+bool IsSpanMessage(const Shown& shown) {
+  return shown.prompt == tessavel::kSpanInvalid && !shown.flags && !shown.title;
+}
+bool IsBeep(const Shown& shown) {
+  return shown.prompt == "BEEP" && !shown.flags && !shown.title;
+}
+
+// The date that `days` after `start` falls on (a fraction moves it within that day).
+void RequireMovedBy(const std::string& start_text, const std::string& span_text,
+                    const std::string& result_text, double sign) {
+  const auto start = tessavel::ReadDateBox(start_text);
+  const auto span = tessavel::ReadSpanBox(span_text);
+  const auto result = tessavel::ReadDateBox(result_text);
+  Require(start && span && result);
+  const double rest = (start->serial + sign * *span) - result->serial;
+  Require(rest >= 0.0 && rest < 1.0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const auto first = input.find('\t');
+  const auto second = first == std::string::npos ? first : input.find('\t', first + 1);
+  if (second == std::string::npos) return 0;
+  const std::string before[3] = {input.substr(0, first),
+                                 input.substr(first + 1, second - first - 1),
+                                 input.substr(second + 1)};
+  FakeCalculateWindow window(before[0], before[1], before[2]);
+  tessavel::Calculate(window);
+
+  int empty = 0;
+  int empty_box = 2;  // with none empty, the Span is computed again
+  for (int i = 0; i < 3; ++i)
+    if (before[i].empty()) {
+      ++empty;
+      empty_box = i;
+    }
+  const auto& after = window.boxes;
+  // No box but the result box is ever written.
+  for (int i = 0; i < 3; ++i)
+    if (i != empty_box) Require(after[static_cast<std::size_t>(i)] == before[i]);
+  Require(window.shown.size() <= 1);
+
+  if (empty >= 2) {
+    Require(window.shown.size() == 1 && window.shown[0].prompt == tessavel::kTooManyFieldsMissing);
+    Require(after[static_cast<std::size_t>(empty_box)].empty());
+    return 0;
+  }
+  const std::string& result = after[static_cast<std::size_t>(empty_box)];
+  if (!window.shown.empty()) {
+    const Shown& shown = window.shown[0];
+    Require(IsComplaint(shown) || IsSpanMessage(shown) || IsBeep(shown));
+    Require(result.empty());                     // a message or a beep writes no result
+    if (IsBeep(shown)) Require(empty_box != 2);  // only a date can fall beyond the calendar
+    return 0;
+  }
+  Require(!result.empty());
+  switch (empty_box) {
+    case 0:  // From = To - Span
+      RequireMovedBy(before[1], before[2], result, -1.0);
+      break;
+    case 1:  // To = From + Span
+      RequireMovedBy(before[0], before[2], result, +1.0);
+      break;
+    default: {  // Span = To - From, exactly
+      const auto from = tessavel::ReadDateBox(before[0]);
+      const auto to = tessavel::ReadDateBox(before[1]);
+      const auto span = tessavel::ReadSpanBox(result);
+      Require(from && to && span && *span == to->serial - from->serial);
+    }
+  }
+  return 0;
+}
