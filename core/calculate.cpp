@@ -58,33 +58,30 @@ class CalculateRun {
 
   // From = To - Span. False when the command ends here.
   bool FromDateRoad() {
-    const DateBoxParts to_texts = SplitDateBox(window_.BoxText(Box::ToDate));
-    Arm(Handler::ToDateError);
-    to_ = BuildDateBox(to_texts);
-    if (!to_) return Raise();
-    Arm(Handler::SpanError);
-    span_ = ReadSpanBox(window_.BoxText(Box::Span));
-    if (!span_) return Raise();
-    Arm(Handler::BeepAndResume);
-    from_ = AddDays(*to_, -*span_);
-    if (!from_ && !Raise()) return false;
-    window_.SetBoxText(Box::FromDate, FormatDateBox(from_));
-    return true;
+    return DateRoad(Box::ToDate, Handler::ToDateError, to_, -1.0, Box::FromDate, from_);
   }
 
   // To = From + Span. False when the command ends here.
   bool ToDateRoad() {
-    const DateBoxParts from_texts = SplitDateBox(window_.BoxText(Box::FromDate));
-    Arm(Handler::FromDateError);
-    from_ = BuildDateBox(from_texts);
-    if (!from_) return Raise();
+    return DateRoad(Box::FromDate, Handler::FromDateError, from_, +1.0, Box::ToDate, to_);
+  }
+
+  // The two date roads are one sequence on mirrored boxes: read the given date, then the
+  // Span, move the date by the Span in `direction`, and write the result. Beyond the calendar
+  // the beep sounds and the unset result is written, which is the empty text.
+  bool DateRoad(Box given_box, Handler given_error, std::optional<DateValue>& given,
+                double direction, Box result_box, std::optional<DateValue>& result) {
+    const DateBoxParts given_texts = SplitDateBox(window_.BoxText(given_box));
+    Arm(given_error);
+    given = BuildDateBox(given_texts);
+    if (!given) return Raise();
     Arm(Handler::SpanError);
     span_ = ReadSpanBox(window_.BoxText(Box::Span));
     if (!span_) return Raise();
     Arm(Handler::BeepAndResume);
-    to_ = AddDays(*from_, *span_);
-    if (!to_ && !Raise()) return false;
-    window_.SetBoxText(Box::ToDate, FormatDateBox(to_));
+    result = AddDays(*given, direction * *span_);
+    if (!result && !Raise()) return false;
+    window_.SetBoxText(result_box, FormatDateBox(result));
     return true;
   }
 
