@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calendar_text.h"
+#include "shortest_decimal.h"
 
 namespace tessavel {
 namespace {
@@ -106,19 +107,39 @@ std::optional<std::int16_t> TextToInteger(std::string_view text) {
 
 std::string NumberToText(double value) {
   if (value == 0.0) return "0";  // -0 too
-  std::array<char, 64> buffer{};
-  char* const first = buffer.data();
-  char* const last = first + buffer.size();
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
   const double size = std::fabs(value);
-  std::to_chars_result written{};
   if (size < 1e15 && value == std::trunc(value)) {
-    written = std::to_chars(first, last, static_cast<long long>(value));
-  } else if (size >= 1e-5 && size < 1e15) {
-    written = std::to_chars(first, last, value, std::chars_format::fixed);
-  } else {
-    written = std::to_chars(first, last, value, std::chars_format::scientific);
+    std::array<char, 24> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<long long>(value));
+    return std::string(buffer.data(), written.ptr);
   }
-  return std::string(first, written.ptr);
+  const shortest_decimal::Decimal decimal = shortest_decimal::Shortest(size);
+  std::string out = value < 0 ? "-" : "";
+  const auto& digits = decimal.digits;
+  if (size >= 1e-5 && size < 1e15) {
+    // Plain decimal: the point falls inside the digits or before them.
+    if (decimal.point <= 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-decimal.point), '0');
+      out += digits;
+    } else {
+      const auto point = static_cast<std::size_t>(decimal.point);
+      out += digits.substr(0, point);
+      if (point < digits.size()) out += "." + digits.substr(point);
+      out.append(point > digits.size() ? point - digits.size() : 0, '0');
+    }
+    return out;
+  }
+  // With an exponent of at least two digits: 1e+20, 2.5e-07.
+  out += digits.substr(0, 1);
+  if (digits.size() > 1) out += "." + digits.substr(1);
+  const int exponent = decimal.point - 1;
+  const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+  out += exponent < 0 ? "e-" : "e+";
+  if (magnitude.size() < 2) out += '0';
+  return out + magnitude;
 }
 
 }  // namespace tessavel
