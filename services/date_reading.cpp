@@ -152,15 +152,35 @@ std::string FormatTypedDate(std::string_view text, const TypedDate& typed, int c
   return FormatDateValue(date);
 }
 
+// True when the text is a date already written as "mm/dd/yyyy", which reads back as itself: the
+// form the program writes, and so the one it reads most.
+bool IsWrittenDate(std::string_view text) {
+  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
+  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!IsDigit(text[i])) return false;
+  const auto number = [&](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  const int year = number(6, 4);
+  const std::chrono::year_month_day date{std::chrono::year{year},
+                                         std::chrono::month{static_cast<unsigned>(number(0, 2))},
+                                         std::chrono::day{static_cast<unsigned>(number(3, 2))}};
+  return year >= 100 && date.ok();
+}
+
 }  // namespace
 
 std::string FormatText(std::string_view text, int current_year) {
+  if (IsWrittenDate(text)) return std::string(text);
   const auto typed = ReadTypedDate(text);
   if (!typed) return std::string(text);
   return FormatTypedDate(text, *typed, current_year);
 }
 
 std::string FormatText(std::string_view text) {
+  if (IsWrittenDate(text)) return std::string(text);
   const auto typed = ReadTypedDate(text);
   if (!typed) return std::string(text);
   return FormatTypedDate(text, *typed, typed->year ? 0 : CurrentYear());
