@@ -156,7 +156,7 @@ std::string FormatTypedDate(std::string_view text, const TypedDate& typed, int c
 // form the program writes, and so the one it reads most.
 bool IsWrittenDate(std::string_view text) {
   if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
-  for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
     if (!IsDigit(text[i])) return false;
   const auto number = [&](std::size_t at, std::size_t count) {
     int value = 0;
