@@ -84,8 +84,8 @@ void Set(const char* name, const wchar_t* text) {
                       5000, nullptr);
 }
 
-void Click(HWND window, const char* name, const tessavel::layout::Window& spec) {
-  PostMessageW(GetDlgItem(window, ControlId(spec, name)), BM_CLICK, 0, 0);
+void Click(HWND window, const char* name, const tessavel::layout::Window& table) {
+  PostMessageW(GetDlgItem(window, ControlId(table, name)), BM_CLICK, 0, 0);
 }
 
 void Key(HWND window, WPARAM key) {

@@ -19,10 +19,10 @@ MainWindow::Effects MainWindow::DesktopEffects() {
 MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   controls_ = BuildWindow(*this, layout::kMainWindow);
   setWindowIcon(ProgramIcon());
-  const auto& spec = layout::kMainWindow;
+  const auto& table = layout::kMainWindow;
   // The client area's corner goes to the place that the layout gives.
-  setGeometry(Pixels(spec.left), Pixels(spec.top), Pixels(spec.client_width),
-              Pixels(spec.client_height));
+  setGeometry(Pixels(table.left), Pixels(table.top), Pixels(table.client_width),
+              Pixels(table.client_height));
 
   connect(controls_.Get<QPushButton>("btnCalculate"), &QPushButton::clicked, this,
           [this] { Calculate(*this); });

@@ -59,12 +59,12 @@ QStringList FamiliesFor(std::string_view family) {
 
 }  // namespace
 
-QFont FontFor(const layout::Font& spec) {
+QFont FontFor(const layout::Font& wanted) {
   QFont font;
-  font.setFamilies(FamiliesFor(spec.family));
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
+  font.setFamilies(FamiliesFor(wanted.family));
+  font.setPointSizeF(wanted.points);
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
   return font;
 }
 
@@ -107,34 +107,34 @@ void SetColors(QWidget& widget, layout::ColorRef background, layout::ColorRef fo
   widget.setPalette(palette);
 }
 
-QWidget* CreateControl(QWidget& window, const layout::Control& spec) {
+QWidget* CreateControl(QWidget& window, const layout::Control& entry) {
   const Qt::Alignment alignment =
-      (spec.alignment == layout::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+      (entry.alignment == layout::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
       Qt::AlignVCenter;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case layout::ControlKind::PushButton: {
-      auto* button = new QPushButton(ToQString(spec.caption), &window);
-      button->setDefault(spec.default_button);
+      auto* button = new QPushButton(ToQString(entry.caption), &window);
+      button->setDefault(entry.default_button);
       return button;
     }
     case layout::ControlKind::TextBox: {
       auto* box = new QLineEdit(&window);
       box->setAlignment(alignment);
-      box->setMaxLength(spec.max_length > 0 ? spec.max_length : std::numeric_limits<int>::max());
-      SetColors(*box, spec.background, spec.foreground);
+      box->setMaxLength(entry.max_length > 0 ? entry.max_length : std::numeric_limits<int>::max());
+      SetColors(*box, entry.background, entry.foreground);
       return box;
     }
     case layout::ControlKind::Label: {
-      auto* label = new QLabel(ToQString(spec.caption), &window);
+      auto* label = new QLabel(ToQString(entry.caption), &window);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(alignment);
-      SetColors(*label, spec.background, spec.foreground);
+      SetColors(*label, entry.background, entry.foreground);
       return label;
     }
     case layout::ControlKind::PictureBox: {
       auto* picture = new QLabel(&window);
       picture->setFocusPolicy(Qt::StrongFocus);
-      SetColors(*picture, spec.background, spec.foreground);
+      SetColors(*picture, entry.background, entry.foreground);
       return picture;
     }
   }
@@ -143,15 +143,15 @@ QWidget* CreateControl(QWidget& window, const layout::Control& spec) {
 
 }  // namespace
 
-BuiltControls BuildWindow(QWidget& window, const layout::Window& spec) {
-  window.setObjectName(ToQString(spec.name));
-  window.setWindowTitle(ToQString(spec.caption));
-  window.setFont(FontFor(spec.font));
-  SetColors(window, spec.background, spec.foreground);
-  window.resize(Pixels(spec.client_width), Pixels(spec.client_height));
+BuiltControls BuildWindow(QWidget& window, const layout::Window& table) {
+  window.setObjectName(ToQString(table.name));
+  window.setWindowTitle(ToQString(table.caption));
+  window.setFont(FontFor(table.font));
+  SetColors(window, table.background, table.foreground);
+  window.resize(Pixels(table.client_width), Pixels(table.client_height));
 
   BuiltControls built;
-  for (const layout::Control& control : spec.controls) {
+  for (const layout::Control& control : table.controls) {
     QWidget* widget = CreateControl(window, control);
     widget->setObjectName(ToQString(control.name));
     widget->setFont(FontFor(control.font));
@@ -164,7 +164,7 @@ BuiltControls BuildWindow(QWidget& window, const layout::Window& spec) {
   }
 
   // Screen readers name each box after the label over it.
-  for (const layout::Control& control : spec.controls) {
+  for (const layout::Control& control : table.controls) {
     if (control.labels.empty()) continue;
     auto* label = built.Get<QLabel>(control.name);
     QWidget* target = built[control.labels];
@@ -174,7 +174,7 @@ BuiltControls BuildWindow(QWidget& window, const layout::Window& spec) {
 
   // Tab order: the controls that take the focus, by tab index, round and round.
   std::vector<const layout::Control*> stops;
-  for (const layout::Control& control : spec.controls)
+  for (const layout::Control& control : table.controls)
     if (control.kind != layout::ControlKind::Label) stops.push_back(&control);
   std::sort(stops.begin(), stops.end(),
             [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });

@@ -41,6 +41,6 @@ class BuiltControls {
 };
 
 // Sets the window's caption, client size, colours and font, and creates its controls.
-BuiltControls BuildWindow(QWidget& window, const layout::Window& spec);
+BuiltControls BuildWindow(QWidget& window, const layout::Window& table);
 
 }  // namespace tessavel::qt

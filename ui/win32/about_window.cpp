@@ -43,7 +43,7 @@ void AboutWindow::Show() {
 }
 
 LRESULT AboutWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_COMMAND && LOWORD(wparam) == layout::ControlId(Spec(), "Command1")) {
+  if (message == WM_COMMAND && LOWORD(wparam) == layout::ControlId(Table(), "Command1")) {
     DestroyWindow(Handle());
     return 0;
   }

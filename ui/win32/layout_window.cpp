@@ -27,8 +27,8 @@ COLORREF ColorFor(layout::ColorRef color) {
   return static_cast<COLORREF>(color & 0x00FFFFFFu);  // 0x00BBGGRR is a COLORREF already
 }
 
-LayoutWindow::LayoutWindow(const layout::Window& spec, const wchar_t* class_name, Frame frame)
-    : spec_(spec) {
+LayoutWindow::LayoutWindow(const layout::Window& table, const wchar_t* class_name, Frame frame)
+    : table_(table) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class{};
   if (!GetClassInfoExW(instance, class_name, &window_class)) {
@@ -48,10 +48,10 @@ LayoutWindow::LayoutWindow(const layout::Window& spec, const wchar_t* class_name
     RegisterClassExW(&window_class);
   }
   // The table gives the client area; the frame goes around it.
-  RECT outer{Pixels(spec.left), Pixels(spec.top), Pixels(spec.left + spec.client_width),
-             Pixels(spec.top + spec.client_height)};
+  RECT outer{Pixels(table.left), Pixels(table.top), Pixels(table.left + table.client_width),
+             Pixels(table.top + table.client_height)};
   AdjustWindowRectEx(&outer, frame.style, FALSE, frame.ex_style);
-  CreateWindowExW(frame.ex_style, class_name, Widen(spec.caption).c_str(), frame.style, outer.left,
+  CreateWindowExW(frame.ex_style, class_name, Widen(table.caption).c_str(), frame.style, outer.left,
                   outer.top, outer.right - outer.left, outer.bottom - outer.top, frame.owner,
                   nullptr, instance, this);
   CreateControls();
@@ -76,7 +76,7 @@ HWND LayoutWindow::Control(std::string_view name) const {
 
 void LayoutWindow::CreateControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  for (const layout::Control& control : spec_.controls) {
+  for (const layout::Control& control : table_.controls) {
     const wchar_t* kind = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD ex_style = 0;
@@ -99,7 +99,7 @@ void LayoutWindow::CreateControls() {
         style |= WS_TABSTOP | SS_ICON | SS_NOTIFY;
         break;
     }
-    const int id = layout::ControlId(spec_, control.name);
+    const int id = layout::ControlId(table_, control.name);
     HWND handle =
         CreateWindowExW(ex_style, kind, Widen(control.caption).c_str(), style, Pixels(control.left),
                         Pixels(control.top), Pixels(control.width), Pixels(control.height), handle_,
@@ -121,13 +121,13 @@ void LayoutWindow::CreateControls() {
 // the label that names it, which is also where screen readers look for a box's name.
 void LayoutWindow::OrderForTabbing() {
   std::vector<const layout::Control*> order;
-  for (const layout::Control& control : spec_.controls) order.push_back(&control);
+  for (const layout::Control& control : table_.controls) order.push_back(&control);
   std::stable_sort(order.begin(), order.end(),
                    [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
   std::vector<HWND> z_order;
   for (const layout::Control* control : order) {
     if (!control->labels.empty()) continue;  // placed with its box
-    for (const layout::Control& label : spec_.controls)
+    for (const layout::Control& label : table_.controls)
       if (label.labels == control->name) z_order.push_back(Control(label.name));
     z_order.push_back(Control(control->name));
   }
@@ -170,9 +170,9 @@ std::wstring InstalledFamily(std::string_view family) {
 }  // namespace
 
 HFONT LayoutWindow::FontFor(const layout::Font& font) {
-  for (const auto& [spec, handle] : fonts_)
-    if (spec.family == font.family && spec.points == font.points && spec.bold == font.bold &&
-        spec.italic == font.italic)
+  for (const auto& [known, handle] : fonts_)
+    if (known.family == font.family && known.points == font.points && known.bold == font.bold &&
+        known.italic == font.italic)
       return handle;
   const int height = -static_cast<int>(font.points * ScreenDpi() / 72.0 + 0.5);
   HFONT handle =
@@ -196,14 +196,14 @@ HBRUSH LayoutWindow::BrushFor(layout::ColorRef color) {
 
 LRESULT LayoutWindow::ControlColours(HDC dc, HWND control) {
   const int id = GetDlgCtrlID(control) - layout::kFirstControlId;
-  if (id < 0 || static_cast<std::size_t>(id) >= spec_.controls.size())
+  if (id < 0 || static_cast<std::size_t>(id) >= table_.controls.size())
     return DefWindowProcW(handle_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                           reinterpret_cast<LPARAM>(control));
-  const layout::Control& spec = spec_.controls[static_cast<std::size_t>(id)];
+  const layout::Control& entry = table_.controls[static_cast<std::size_t>(id)];
   const layout::ColorRef background =
-      spec.background == layout::kDefaultColor ? spec_.background : spec.background;
+      entry.background == layout::kDefaultColor ? table_.background : entry.background;
   const layout::ColorRef foreground =
-      spec.foreground == layout::kDefaultColor ? spec_.foreground : spec.foreground;
+      entry.foreground == layout::kDefaultColor ? table_.foreground : entry.foreground;
   SetTextColor(dc, ColorFor(foreground));
   SetBkColor(dc, ColorFor(background));
   return reinterpret_cast<LRESULT>(BrushFor(background));
@@ -214,9 +214,9 @@ LRESULT LayoutWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       return ControlColours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case DM_GETDEFID:
-      for (const layout::Control& control : spec_.controls)
+      for (const layout::Control& control : table_.controls)
         if (control.default_button)
-          return MAKELRESULT(layout::ControlId(spec_, control.name), DC_HASDEFID);
+          return MAKELRESULT(layout::ControlId(table_, control.name), DC_HASDEFID);
       return 0;
     default:
       return DefWindowProcW(handle_, message, wparam, lparam);

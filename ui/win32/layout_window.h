@@ -25,7 +25,7 @@ class LayoutWindow {
 
   HWND Handle() const { return handle_; }
   HWND Control(std::string_view name) const;
-  const layout::Window& Spec() const { return spec_; }
+  const layout::Window& Table() const { return table_; }
 
  protected:
   struct Frame {
@@ -35,7 +35,7 @@ class LayoutWindow {
   };
   // Creates the window, hidden, with its client area where the table puts it, and its
   // controls.
-  LayoutWindow(const layout::Window& spec, const wchar_t* class_name, Frame frame);
+  LayoutWindow(const layout::Window& table, const wchar_t* class_name, Frame frame);
 
   // Messages of this window; what a window does not handle itself goes to DefWindowProc.
   virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
@@ -50,7 +50,7 @@ class LayoutWindow {
   HBRUSH BrushFor(layout::ColorRef color);
   LRESULT ControlColours(HDC dc, HWND control);
 
-  const layout::Window& spec_;
+  const layout::Window& table_;
   HWND handle_ = nullptr;
   std::vector<std::pair<std::string_view, HWND>> controls_;
   std::vector<std::pair<layout::Font, HFONT>> fonts_;

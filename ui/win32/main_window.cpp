@@ -66,9 +66,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED) {
         const int id = LOWORD(wparam);
-        if (id == layout::ControlId(Spec(), "btnCalculate")) Calculate(*this);
-        if (id == layout::ControlId(Spec(), "btnAbout")) OnAbout();
-        if (id == layout::ControlId(Spec(), "btnExit")) DestroyWindow(Handle());
+        if (id == layout::ControlId(Table(), "btnCalculate")) Calculate(*this);
+        if (id == layout::ControlId(Table(), "btnAbout")) OnAbout();
+        if (id == layout::ControlId(Table(), "btnExit")) DestroyWindow(Handle());
       }
       return 0;  // IDCANCEL, which Escape sends, does nothing
     case WM_PAINT:
