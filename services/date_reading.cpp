@@ -3,9 +3,14 @@
 
 #include "calendar_text.h"
 #include "date_line.h"
+#include "text_scan.h"
 
 namespace tessavel {
 namespace {
+
+using text_scan::IsBlank;
+using text_scan::IsDigit;
+using text_scan::TrimBlanks;
 
 struct Part {
   bool is_month_name = false;
@@ -20,12 +25,6 @@ struct TypedDate {
   int year_digits = 0;
 };
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsPunctuation(char c) {
   return c == '/' || c == '-' || c == '.' || c == ',';
 }
@@ -50,12 +49,6 @@ int MonthFromName(std::string_view word) {
     if (same) return static_cast<int>(m) + 1;
   }
   return 0;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // Cuts the text into at most three parts, each pair apart by blanks and at most one of / - . ,
@@ -141,8 +134,12 @@ int CurrentYear() {
   return static_cast<int>(date_line::CivilDate(today).year());
 }
 
-std::string FormatTypedDate(std::string_view text, const TypedDate& typed, int current_year) {
-  const int year = typed.year ? FullYear(*typed.year, typed.year_digits) : current_year;
+// `current_year` is the year of a text that gives none; without it the clock is read, and only
+// when such a text needs it.
+std::string FormatTypedDate(std::string_view text, const TypedDate& typed,
+                            std::optional<int> current_year) {
+  const int year = typed.year ? FullYear(*typed.year, typed.year_digits)
+                              : (current_year ? *current_year : CurrentYear());
   if (year < 100 || year > 9999) return std::string(text);
   // Month and day have at most two digits, so every part fits the 16-bit date building.
   const auto date =
@@ -170,20 +167,21 @@ bool IsWrittenDate(std::string_view text) {
   return year >= 100 && date.ok();
 }
 
-}  // namespace
-
-std::string FormatText(std::string_view text, int current_year) {
+std::string FormatTextIn(std::string_view text, std::optional<int> current_year) {
   if (IsWrittenDate(text)) return std::string(text);
   const auto typed = ReadTypedDate(text);
   if (!typed) return std::string(text);
   return FormatTypedDate(text, *typed, current_year);
 }
 
+}  // namespace
+
+std::string FormatText(std::string_view text, int current_year) {
+  return FormatTextIn(text, current_year);
+}
+
 std::string FormatText(std::string_view text) {
-  if (IsWrittenDate(text)) return std::string(text);
-  const auto typed = ReadTypedDate(text);
-  if (!typed) return std::string(text);
-  return FormatTypedDate(text, *typed, typed->year ? 0 : CurrentYear());
+  return FormatTextIn(text, std::nullopt);
 }
 
 }  // namespace tessavel

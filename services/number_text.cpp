@@ -6,22 +6,13 @@
 
 #include "calendar_text.h"
 #include "shortest_decimal.h"
+#include "text_scan.h"
 
 namespace tessavel {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using text_scan::IsDigit;
+using text_scan::TrimBlanks;
 
 // True when the trimmed text has the form of a number; `grouped` tells whether it has commas.
 bool HasNumberForm(std::string_view text, bool& grouped) {

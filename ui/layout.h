@@ -45,6 +45,7 @@ struct Font {
   double points = 0;
   bool bold = false;
   bool italic = false;
+  friend bool operator==(const Font&, const Font&) = default;
 };
 
 struct Control {

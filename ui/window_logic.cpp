@@ -5,6 +5,18 @@
 
 namespace tessavel::window_logic {
 
+std::string_view BoxControlName(Box box) {
+  switch (box) {
+    case Box::FromDate:
+      return "txtFromDate";
+    case Box::ToDate:
+      return "txtToDate";
+    case Box::Span:
+      break;
+  }
+  return "txtSpan";
+}
+
 void LoadMainWindow(CalculateWindow& window) {
   window.SetBoxText(Box::FromDate, FormatDateBox(WholeDays(PresentMoment())));
   window.SetBoxText(Box::ToDate, FormatDateBox(WholeDays(PresentMoment())));

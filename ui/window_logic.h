@@ -8,6 +8,9 @@
 
 namespace tessavel::window_logic {
 
+// The control of the main window's table that holds a box of the Calculate command.
+std::string_view BoxControlName(Box box);
+
 // Load of the main window: today's date in both date boxes (the clock read once for each) and
 // "0" in the Span box.
 void LoadMainWindow(CalculateWindow& window);

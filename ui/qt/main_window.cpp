@@ -35,15 +35,7 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
 }
 
 QLineEdit* MainWindow::BoxFor(Box box) const {
-  switch (box) {
-    case Box::FromDate:
-      return controls_.Get<QLineEdit>("txtFromDate");
-    case Box::ToDate:
-      return controls_.Get<QLineEdit>("txtToDate");
-    case Box::Span:
-      break;
-  }
-  return controls_.Get<QLineEdit>("txtSpan");
+  return controls_.Get<QLineEdit>(window_logic::BoxControlName(box));
 }
 
 std::string MainWindow::BoxText(Box box) const {

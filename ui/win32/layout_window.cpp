@@ -171,9 +171,7 @@ std::wstring InstalledFamily(std::string_view family) {
 
 HFONT LayoutWindow::FontFor(const layout::Font& font) {
   for (const auto& [known, handle] : fonts_)
-    if (known.family == font.family && known.points == font.points && known.bold == font.bold &&
-        known.italic == font.italic)
-      return handle;
+    if (known == font) return handle;
   const int height = -static_cast<int>(font.points * ScreenDpi() / 72.0 + 0.5);
   HFONT handle =
       CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,

@@ -22,15 +22,7 @@ void MainWindow::Show(int show_command) {
 }
 
 HWND MainWindow::BoxFor(Box box) const {
-  switch (box) {
-    case Box::FromDate:
-      return Control("txtFromDate");
-    case Box::ToDate:
-      return Control("txtToDate");
-    case Box::Span:
-      break;
-  }
-  return Control("txtSpan");
+  return Control(window_logic::BoxControlName(box));
 }
 
 std::string MainWindow::BoxText(Box box) const {

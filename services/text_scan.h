@@ -1,0 +1,22 @@
+// Character tests and trimming shared by the services that read typed text. Blanks are spaces
+// and tabs; digits are ASCII, whatever the locale.
+#pragma once
+
+#include <string_view>
+
+namespace tessavel::text_scan {
+
+inline bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+inline bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+inline std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace tessavel::text_scan
