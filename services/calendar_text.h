@@ -33,6 +33,10 @@
 //     day name year       1 Dec 1997  1-Dec-97
 //     month day           12/1  Dec 1  1 Dec      (no year: the current year)
 //   Months and days have one or two digits, years one to four.
+//   Digits alone, without separators:
+//     mmddyyyy            12011997 -> 12/01/1997  (8 digits whose first two are 01-12)
+//     yyyymmdd            19971201 -> 12/01/1997  (8 digits otherwise)
+//     mmddyy              120197   -> 12/01/1997  (6 digits; 491231 has no month 49: no date)
 //   One- and two-digit years: 00-49 are 2000-2049, 50-99 are 1950-1999 (1/2/3 is 01/02/2003).
 //   Three- and four-digit years are taken as written (0800 is the year 800, 099 is 99).
 //   The result must be a real calendar date from 01/01/0100 to 12/31/9999: 2/30/1997, 13/1/1997
@@ -58,10 +62,13 @@
 //   (1e+20, 2.5e-07). Zero is "0", never "-0".
 //
 // Texts are UTF-8. Left, Mid, Right and ReplaceInText count characters (code points) and never
-// split one; a byte that is not valid UTF-8 counts as a character of its own.
+// split one; a byte that is not part of a well-formed UTF-8 sequence (Unicode's table: no
+// overlong forms, no surrogates, nothing past U+10FFFF) counts as a character of its own, so
+// "\xED\xA0\x80" is three characters.
 // ---------------------------------------------------------------------------------------------
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,8 +86,14 @@ inline constexpr double kLastDateSerial = 2958465.0;   // 12/31/9999
 
 // ----- dates ---------------------------------------------------------------------------------
 
-// The local date and time now.
+// The local date and time now, read from the system clock (or the one set for tests).
 DateValue PresentMoment();
+// The local date and time, in the system's time zone, of an instant: with the zone at UTC,
+// 1997-12-01 18:00:00.5 gives 35765.75 + 0.5 / 86400.
+DateValue LocalMoment(std::chrono::system_clock::time_point instant);
+// Tests read the present from a clock of their own; nullptr goes back to the system clock.
+using ClockReading = std::chrono::system_clock::time_point (*)();
+void SetClockForTesting(ClockReading reading);
 
 // The midnight that starts the day of `value` (see the straight time line above):
 // 35765.75 gives 35765, -1.25 gives -1.
@@ -100,6 +113,11 @@ double DaysBetween(DateValue from, DateValue to);
 
 // "mm/dd/yyyy" for the date of `value`; "" for an unset value or one outside the range.
 std::string FormatDateValue(std::optional<DateValue> value);
+
+// The date of `value` in English words with its weekday, the year in four digits as the date
+// boxes write it: "Monday, December 1, 1997", "Wednesday, March 15, 0800". The proleptic
+// Gregorian calendar throughout; "" for a value outside the range.
+std::string DateInWords(DateValue value);
 
 // A text read as a date comes back as "mm/dd/yyyy"; any other text comes back unchanged.
 std::string FormatText(std::string_view text);

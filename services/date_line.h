@@ -15,9 +15,16 @@ inline double ToLinear(DateValue value) {
 }
 
 // Back from the straight line to the OLE form, where the fraction counts forwards below zero.
+// The moment stays on the day that `floor(linear)` names, so the day that a range check judges
+// and the day that is written are one: a fraction within a rounding step of the next midnight
+// would otherwise make `day - fraction` land on the whole day before.
 inline DateValue FromLinear(double linear) {
   const double day = std::floor(linear);
-  return DateValue{day >= 0.0 ? linear : day - (linear - day)};
+  if (day >= 0.0) return DateValue{linear};
+  const double serial = day - (linear - day);
+  // The latest moment of the day that a double can hold there.
+  if (serial <= day - 1.0) return DateValue{std::nextafter(day - 1.0, 0.0)};
+  return DateValue{serial};
 }
 
 // The day, counted from 30 December 1899, on which the moment `value` falls.

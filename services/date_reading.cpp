@@ -1,4 +1,5 @@
 // Reading a typed text as a date ("format a text").
+#include <algorithm>
 #include <array>
 
 #include "calendar_text.h"
@@ -167,8 +168,37 @@ bool IsWrittenDate(std::string_view text) {
   return year >= 100 && date.ok();
 }
 
+// A date typed without separators: eight digits as mmddyyyy when the first two are a month,
+// else as yyyymmdd; six digits as mmddyy. Anything else, or a date the calendar refuses, is none.
+std::optional<DateValue> ReadCompactDate(std::string_view text) {
+  text = TrimBlanks(text);
+  if ((text.size() != 6 && text.size() != 8) || !std::all_of(text.begin(), text.end(), IsDigit))
+    return std::nullopt;
+  const auto number = [&](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  int year = 0;
+  int month = number(0, 2);
+  int day = number(2, 2);
+  if (text.size() == 6) {
+    year = FullYear(number(4, 2), 2);
+  } else if (month >= 1 && month <= 12) {
+    year = number(4, 4);
+  } else {
+    year = number(0, 4);
+    month = number(4, 2);
+    day = number(6, 2);
+  }
+  // Every part has at most four digits, so it fits the 16-bit date building.
+  return BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                   static_cast<std::int16_t>(day));
+}
+
 std::string FormatTextIn(std::string_view text, std::optional<int> current_year) {
   if (IsWrittenDate(text)) return std::string(text);
+  if (const auto compact = ReadCompactDate(text)) return FormatDateValue(compact);
   const auto typed = ReadTypedDate(text);
   if (!typed) return std::string(text);
   return FormatTypedDate(text, *typed, current_year);

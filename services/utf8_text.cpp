@@ -11,20 +11,32 @@ bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
-// The byte just past the character that starts at `at`. A malformed sequence is one character
-// of one byte, so no text, however broken, makes a character run past the end.
+// The byte just past the character that starts at `at`. Only a well-formed sequence (the
+// Unicode table of well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF)
+// is one character; otherwise the lead byte is a character of one byte, so no text, however
+// broken, makes a character run past the end.
 std::size_t CharEnd(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
   std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF)
+  // The range that the second byte must fall in; the later ones are plain continuations.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF)
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4)
+    if (lead == 0xE0) low = 0xA0;   // below is an overlong form
+    if (lead == 0xED) high = 0x9F;  // above are the surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
-  if (at + length > text.size()) return at + 1;
-  for (std::size_t i = 1; i < length; ++i)
-    if (!IsContinuation(static_cast<unsigned char>(text[at + i]))) return at + 1;
+    if (lead == 0xF0) low = 0x90;   // below is an overlong form
+    if (lead == 0xF4) high = 0x8F;  // above lies past U+10FFFF
+  }
+  if (length == 1 || at + length > text.size()) return at + 1;
+  if (byte(at + 1) < low || byte(at + 1) > high) return at + 1;
+  for (std::size_t i = 2; i < length; ++i)
+    if (!IsContinuation(byte(at + i))) return at + 1;
   return at + length;
 }
 

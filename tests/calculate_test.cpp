@@ -114,6 +114,41 @@ const CalculateCase kCases[] = {
     {"OneDayPastTheEnd", {"12/31/9999", "", "1"}, {"12/31/9999", "", "1"}, kBeep},
     {"OneDayBeforeTheStart", {"", "01/01/0100", "1"}, {"", "01/01/0100", "1"}, kBeep},
     {"HugeSpan", {"", "12/31/1997", "1e308"}, {"", "12/31/1997", "1e308"}, kBeep},
+    // A moment just before a midnight lies on the day that ends there, before 1900 too.
+    {"TinySpanBackFromTheEpoch",
+     {"", "12/30/1899", "1e-300"},
+     {"12/29/1899", "12/30/1899", "1e-300"},
+     {}},
+    {"AlmostADayForwardBeforeTheEpoch",
+     {"12/29/1899", "", "0.9999999999999999"},
+     {"12/29/1899", "12/29/1899", "0.9999999999999999"},
+     {}},
+    {"AlmostADayForwardAWeekBeforeTheEpoch",
+     {"12/22/1899", "", "0.999999999999999"},
+     {"12/22/1899", "12/22/1899", "0.999999999999999"},
+     {}},
+    {"TinySpanBackOnADayNumberedMinusAPowerOfTwo",
+     {"07/18/0464", "", "-5.820766091346741e-11"},
+     {"07/18/0464", "07/17/0464", "-5.820766091346741e-11"},
+     {}},
+    // A byte that is not well-formed UTF-8 is a character of its own: characters 4-5 here are
+    // the two bytes after ED, which is no day.
+    {"EncodedSurrogateIsThreeCharacters",
+     {"12\xED\xA0\x80"
+      "01\xED\xA0\x80"
+      "1997",
+      "", "0"},
+     {"12\xED\xA0\x80"
+      "01\xED\xA0\x80"
+      "1997",
+      "", "0"},
+     kFromBad},
+    // Five digits are no year, even when they are a year with a leading zero.
+    {"FiveDigitYear", {"1/1/01997", "", "0"}, {"1/1/01997", "", "0"}, kFromBad},
+    // Compact digit dates.
+    {"CompactMonthDayYear", {"12011997", "", "0"}, {"12011997", "12/01/1997", "0"}, {}},
+    {"CompactYearMonthDay", {"19971201", "", "0"}, {"19971201", "12/01/1997", "0"}, {}},
+    {"CompactTwoDigitYear", {"120197", "", "0"}, {"120197", "12/01/1997", "0"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculate, CalculateTable, ::testing::ValuesIn(kCases),

@@ -90,5 +90,37 @@ TEST(FormatText, TakesTheCurrentYearFromTheClock) {
   EXPECT_EQ(FormatText(today.substr(0, 5)), today);
 }
 
+TEST(FormatText, ReadsCompactDigitDates) {
+  const ReadCase cases[] = {
+      {"12011997", "12/01/1997"},    {"19971201", "12/01/1997"}, {"120197", "12/01/1997"},
+      {"010100", "01/01/2000"},      {"123149", "12/31/2049"},   {"010150", "01/01/1950"},
+      {" 12011997\t", "12/01/1997"}, {"01010100", "01/01/0100"}, {"99991231", "12/31/9999"},
+      {"02292000", "02/29/2000"},    {"20000229", "02/29/2000"}, {"20000101", "01/01/2000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatText(c.text, kThisYear), c.formatted);
+  }
+  // No date: the text comes back as typed, for the reading by position.
+  const char* const not_dates[] = {
+      "491231",     // no month 49
+      "130197",     // no month 13
+      "02301997",   // no 30 February
+      "02291997",   // 1997 is no leap year
+      "01010099",   // before the year 100
+      "19971301",   // yyyymmdd with no month 13
+      "10001231",   // a month first, so mmddyyyy: day 00
+      "08000315",   // the same: 08/00/0315
+      "1201997",    // seven digits
+      "120119970",  // nine digits
+      "12011997x",  //
+      "1201 1997",  //
+  };
+  for (const char* text : not_dates) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FormatText(text, kThisYear), text);
+  }
+}
+
 }  // namespace
 }  // namespace tessavel

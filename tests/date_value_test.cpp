@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <iomanip>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "services/calendar_text.h"
 
@@ -74,6 +79,58 @@ TEST(AddDays, WorksOnAStraightTimeLine) {
   }
 }
 
+// Fractions within a few rounding steps of a midnight, on both sides of 30 December 1899, at
+// the ends of the range and on days numbered minus a power of two: the day that the range check
+// judges, the day written and the moment on the straight line must be one and the same.
+TEST(AddDays, KeepsAMomentJustBeforeMidnightOnItsDay) {
+  const double starts[] = {0,
+                           1,
+                           -1,
+                           -2,
+                           -7,
+                           -8,
+                           -1024,
+                           -1025,
+                           -524287,
+                           -524288,
+                           -524289,
+                           -100000,
+                           -657433,
+                           kFirstDateSerial,
+                           kLastDateSerial,
+                           kLastDateSerial - 1};
+  std::vector<double> spans;
+  for (int k = 1; k <= 4; ++k) {
+    for (double step : {std::ldexp(1.0, -53), std::ldexp(1.0, -40), std::ldexp(1.0, -34)}) {
+      spans.push_back(1.0 - k * step);  // just short of a whole day
+      spans.push_back(k * step);        // just past a midnight
+      spans.push_back(2.0 - 2 * k * step);
+    }
+    spans.push_back(k * 1e-300);
+  }
+  for (double start : starts) {
+    for (double magnitude : spans) {
+      for (double span : {magnitude, -magnitude}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << start << " + " << span);
+        const double linear = start + span;
+        const double day = std::floor(linear);
+        const auto result = AddDays(DateValue{start}, span);
+        const bool in_range = day >= kFirstDateSerial && day <= kLastDateSerial;
+        ASSERT_EQ(result.has_value(), in_range);
+        if (!result) continue;
+        EXPECT_EQ(WholeDays(*result).serial, day);
+        EXPECT_EQ(FormatDateValue(*result), FormatDateValue(DateValue{day}));
+        const double into_the_day = DaysBetween(DateValue{day}, *result);
+        EXPECT_GE(into_the_day, 0.0);
+        EXPECT_LT(into_the_day, 1.0);
+        // The moment itself stays where the addition put it, to within a rounding step.
+        EXPECT_NEAR(DaysBetween(DateValue{start}, *result), span,
+                    4 * std::ldexp(1.0, std::ilogb(std::fabs(start) + 2.0) - 52));
+      }
+    }
+  }
+}
+
 TEST(DaysBetween, CountsFromTheFirstToTheSecond) {
   EXPECT_EQ(DaysBetween(DateValue{35765}, DateValue{35795}), 30);
   EXPECT_EQ(DaysBetween(DateValue{35795}, DateValue{35765}), -30);
@@ -114,21 +171,82 @@ TEST(FormatDateValue, WritesTheDateOfTheMomentInTenCharacters) {
 }
 
 TEST(PresentMoment, IsTheLocalDateAndTimeNow) {
-  const std::time_t seconds = std::time(nullptr);
+  const auto before = std::chrono::system_clock::now();
   const DateValue now = PresentMoment();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(before);
   std::tm local{};
   localtime_r(&seconds, &local);
   const auto today = BuildDate(static_cast<std::int16_t>(local.tm_year + 1900),
                                static_cast<std::int16_t>(local.tm_mon + 1),
                                static_cast<std::int16_t>(local.tm_mday));
   ASSERT_TRUE(today.has_value());
-  // The two readings straddle midnight at most once.
-  EXPECT_LT(now.serial - today->serial, 2.0);
-  EXPECT_GE(now.serial - today->serial, 0.0);
-  const double clock_hours = local.tm_hour + local.tm_min / 60.0;
-  const double value_hours = (now.serial - WholeDays(now).serial) * 24.0;
-  const double apart = std::fmod(value_hours - clock_hours + 36.0, 24.0) - 12.0;
-  EXPECT_NEAR(apart, 0.0, 1.0 / 30.0);
+  const double clock_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  const double value_seconds = (now.serial - today->serial) * 86400.0;
+  // Within two seconds of the clock, even when midnight passed between the two readings.
+  EXPECT_NEAR(value_seconds - clock_seconds, 0.0, 2.0);
+}
+
+// The zone is set to UTC for the tests that give the clock an instant of their own.
+class FixedZone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* zone = std::getenv("TZ")) saved_ = zone;
+    setenv("TZ", "UTC0", 1);
+    tzset();
+  }
+  void TearDown() override {
+    SetClockForTesting(nullptr);
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  static std::chrono::system_clock::time_point At(int year, unsigned month, unsigned day,
+                                                  std::chrono::milliseconds time_of_day) {
+    using namespace std::chrono;
+    return sys_days{std::chrono::year{year} / month / day} + time_of_day;
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST_F(FixedZone, LocalMomentKeepsTheFractionOfASecond) {
+  using namespace std::chrono;
+  const struct {
+    system_clock::time_point instant;
+    double serial;
+  } cases[] = {
+      {At(1997, 12, 1, hours{18} + milliseconds{500}), 35765.75 + 0.5 / 86400},
+      {At(1997, 12, 1, hours{12} + minutes{34} + seconds{56} + milliseconds{789}),
+       35765 + (12 * 3600 + 34 * 60 + 56.789) / 86400},
+      {At(1899, 12, 30, milliseconds{0}), 0},
+      {At(2031, 6, 15, hours{23} + minutes{59} + seconds{59} + milliseconds{999}),
+       BuildDate(2031, 6, 15)->serial + (86400 - 0.001) / 86400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serial);
+    // A hundredth of a millisecond.
+    EXPECT_NEAR(LocalMoment(c.instant).serial, c.serial, 1e-8 / 86.4);
+  }
+}
+
+TEST_F(FixedZone, PresentMomentReadsTheClock) {
+  SetClockForTesting([] { return At(2031, 6, 15, std::chrono::hours{6}); });
+  EXPECT_EQ(PresentMoment().serial, BuildDate(2031, 6, 15)->serial + 0.25);
+  SetClockForTesting([] { return At(2040, 1, 10, std::chrono::hours{18}); });
+  EXPECT_EQ(PresentMoment().serial, BuildDate(2040, 1, 10)->serial + 0.75);
+}
+
+// A date typed without a year falls in the year of the clock, whichever year that is.
+TEST_F(FixedZone, TextWithoutAYearTakesTheYearOfTheClock) {
+  SetClockForTesting([] { return At(2031, 6, 15, std::chrono::hours{12}); });
+  EXPECT_EQ(FormatText("12/1"), "12/01/2031");
+  EXPECT_EQ(FormatText("Feb 29"), "Feb 29");  // 2031 has no 29 February
+  SetClockForTesting([] { return At(2040, 1, 10, std::chrono::hours{12}); });
+  EXPECT_EQ(FormatText("12/1"), "12/01/2040");
+  EXPECT_EQ(FormatText("Feb 29"), "02/29/2040");
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ TEST(TextToDouble, ReadsPlainDecimalNumbers) {
 
 TEST(TextToDouble, RefusesEverythingElse) {
   const char* const cases[] = {
-      "",        " ",        "0x10", "nan",     "inf",      "-inf",     "1,00",  "1 000",
-      "1e400",   "1e-400",   "1e",   ".",       "+",        "-",        "1.2.3", "1,0000",
-      ",100",    "--1",      "1e+",  "12a",     "1,000,00", "1000,000", "1,",    "e5",
-      "1.5e2.5", "\xD9\xA1", "\xFF", "30 days", "1_000",    "+-1",
+      "",        " ",        "0x10", "nan",     "inf",      "-inf",     "1,00",     "1 000",
+      "1e400",   "1e-400",   "1e",   ".",       "+",        "-",        "1.2.3",    "1,0000",
+      ",100",    "--1",      "1e+",  "12a",     "1,000,00", "1000,000", "1,",       "e5",
+      "1.5e2.5", "\xD9\xA1", "\xFF", "30 days", "1_000",    "+-1",      "1,00,000",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -106,6 +106,12 @@ TEST(NumberToText, WritesTheShortestPlainText) {
       {1e20, "1e+20"},
       {2.5e-7, "2.5e-07"},
       {0.00001, "0.00001"},
+      // Shortest: no more digits than the double needs to read back.
+      {1.0 / 3.0, "0.3333333333333333"},
+      {2.0 / 3.0, "0.6666666666666666"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {-1e-300, "-1e-300"},
+      {0.9999999999999999, "0.9999999999999999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

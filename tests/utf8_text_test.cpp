@@ -44,6 +44,45 @@ TEST(SubTexts, CountAByteThatIsNotUtf8AsOneCharacter) {
   EXPECT_EQ(Right("a\xE2\x82", 1), "\x82");
 }
 
+// How many characters each sequence is: a well-formed one is one character, anything else one
+// character a byte.
+TEST(SubTexts, CountOnlyWellFormedSequencesAsOneCharacter) {
+  const struct {
+    const char* sequence;
+    std::size_t characters;
+  } cases[] = {
+      {"\xC2\x80", 1},          // U+0080, the first two-byte character
+      {"\xC1\xBF", 2},          // overlong two-byte form
+      {"\xE0\xA0\x80", 1},      // U+0800
+      {"\xE0\x80\x80", 3},      // overlong three-byte form
+      {"\xE0\x9F\xBF", 3},      // overlong, just below U+0800
+      {"\xED\x9F\xBF", 1},      // U+D7FF, the last before the surrogates
+      {"\xED\xA0\x80", 3},      // a surrogate
+      {"\xED\xBF\xBF", 3},      // the last surrogate
+      {"\xEE\x80\x80", 1},      // U+E000
+      {"\xF0\x90\x80\x80", 1},  // U+10000
+      {"\xF0\x80\x80\x80", 4},  // overlong four-byte form
+      {"\xF0\x8F\xBF\xBF", 4},  // overlong, just below U+10000
+      {"\xF4\x8F\xBF\xBF", 1},  // U+10FFFF, the last character
+      {"\xF4\x90\x80\x80", 4},  // past U+10FFFF
+      {"\xF5\x80\x80\x80", 4},  // no lead byte at all
+      {"\xE1\x80", 2},          // cut short
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.sequence)));
+    const std::string text = std::string(c.sequence) + "z";
+    // The first character and all but one, put together, are the text exactly when the text
+    // has characters + 1 characters.
+    EXPECT_EQ(Left(text, 1) + Right(text, c.characters), text);
+    EXPECT_EQ(Left(text, 1).size(), c.characters == 1 ? text.size() - 1 : 1u);
+  }
+  EXPECT_EQ(Mid("12\xED\xA0\x80"
+                "01",
+                4, 2),
+            "\xA0\x80");
+  EXPECT_EQ(ReplaceInText("\xF4\x90\x80\x80", 2, 1, "x"), "\xF4x\x80\x80");
+}
+
 TEST(CharFromCode, FollowsWindows1252) {
   EXPECT_EQ(CharFromCode(169), "\xC2\xA9");      // ©
   EXPECT_EQ(CharFromCode(128), "\xE2\x82\xAC");  // €

@@ -15,6 +15,9 @@ FIRST = datetime.date(100, 1, 1).toordinal()
 LAST = datetime.date(9999, 12, 31).toordinal()
 EPOCH = datetime.date(1899, 12, 30).toordinal()
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+MONTH_NAMES = ["January", "February", "March", "April", "May", "June", "July", "August",
+               "September", "October", "November", "December"]
+WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
 
 
 def written(date):
@@ -70,6 +73,26 @@ def cases(rng, per_road):
         yield (("", written(start), span_text(days, rng)), (written(moved(serial, -days)), "", ""))
 
 
+def check_every_day(program):
+    """Every day of the range, written and then described in words, against datetime's own
+    proleptic Gregorian calendar and weekday. Gives the number of mismatches."""
+    out = subprocess.run([program, "--every-day"], capture_output=True, text=True,
+                         check=True).stdout
+    lines = out.splitlines()
+    assert len(lines) == LAST - FIRST + 1, f"{len(lines)} days written"
+    mismatches = 0
+    for ordinal, line in zip(range(FIRST, LAST + 1), lines):
+        date = datetime.date.fromordinal(ordinal)
+        want = (f"{written(date)}\t{WEEKDAYS[date.weekday()]}, {MONTH_NAMES[date.month - 1]} "
+                f"{date.day}, {date.year:04d}")
+        if line != want:
+            mismatches += 1
+            if mismatches <= 20:
+                print(f"MISMATCH: day {date} expected {want!r} got {line!r}")
+    print(f"{len(lines)} days described in words, {mismatches} mismatches")
+    return len(lines), mismatches
+
+
 def main():
     program = sys.argv[1]
     per_road = int(sys.argv[2]) if len(sys.argv) > 2 else 40000
@@ -95,7 +118,10 @@ def main():
             if mismatches <= 20:
                 print(f"MISMATCH: typed {texts!r} expected {expected!r} got {line!r}")
     print(f"{len(all_cases)} cases checked against Python's datetime, {mismatches} mismatches")
-    print(f"{len(all_cases) - mismatches} passed, {mismatches} failed")
+    days, day_mismatches = check_every_day(program)
+    mismatches += day_mismatches
+    total = len(all_cases) + days
+    print(f"{total - mismatches} passed, {mismatches} failed")
     return 1 if mismatches else 0
 
 
