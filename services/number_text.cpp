@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calendar_text.h"
+#include "decimal_reading.h"
 #include "shortest_decimal.h"
 #include "text_scan.h"
 
@@ -51,28 +52,20 @@ bool HasNumberForm(std::string_view text, bool& grouped) {
   return i == text.size();
 }
 
-std::optional<double> ParseDouble(std::string_view number) {
-  double value = 0.0;
-  const char* end = number.data() + number.size();
-  const auto [stop, error] = std::from_chars(number.data(), end, value);
-  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 std::optional<double> TextToDouble(std::string_view text) {
   text = TrimBlanks(text);
   bool grouped = false;
   if (!HasNumberForm(text, grouped)) return std::nullopt;
-  // std::from_chars takes neither a leading '+' nor group commas.
+  // The decimal reading takes neither a leading '+' nor group commas.
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (!grouped) return ParseDouble(text);
+  if (!grouped) return decimal_reading::ReadDecimal(text);
   std::string plain;
   plain.reserve(text.size());
   for (char c : text)
     if (c != ',') plain += c;
-  return ParseDouble(plain);
+  return decimal_reading::ReadDecimal(plain);
 }
 
 std::optional<std::int16_t> TextToInteger(std::string_view text) {
@@ -117,15 +110,21 @@ std::string NumberToText(double value) {
       out += digits;
     } else {
       const auto point = static_cast<std::size_t>(decimal.point);
-      out += digits.substr(0, point);
-      if (point < digits.size()) out += "." + digits.substr(point);
+      out.append(digits, 0, point);
+      if (point < digits.size()) {
+        out += '.';
+        out.append(digits, point);
+      }
       out.append(point > digits.size() ? point - digits.size() : 0, '0');
     }
     return out;
   }
   // With an exponent of at least two digits: 1e+20, 2.5e-07.
-  out += digits.substr(0, 1);
-  if (digits.size() > 1) out += "." + digits.substr(1);
+  out += digits.front();
+  if (digits.size() > 1) {
+    out += '.';
+    out.append(digits, 1);
+  }
   const int exponent = decimal.point - 1;
   const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
   out += exponent < 0 ? "e-" : "e+";

@@ -1,9 +1,10 @@
 #include "shortest_decimal.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "decimal_reading.h"
 
 namespace tessavel::shortest_decimal {
 namespace {
@@ -99,9 +100,7 @@ Decimal Rounded(const Decimal& exact, std::size_t count) {
 bool ReadsBackAs(const Decimal& decimal, double value) {
   const std::string text = decimal.digits + "e" +
                            std::to_string(decimal.point - static_cast<int>(decimal.digits.size()));
-  double read = 0.0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), read);
-  return result.ec == std::errc{} && read == value;
+  return decimal_reading::ReadDecimal(text) == value;
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ class FixedZone : public ::testing::Test {
   static std::chrono::system_clock::time_point At(int year, unsigned month, unsigned day,
                                                   std::chrono::milliseconds time_of_day) {
     using namespace std::chrono;
-    return sys_days{std::chrono::year{year} / month / day} + time_of_day;
+    return sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} +
+           time_of_day;
   }
 
  private:

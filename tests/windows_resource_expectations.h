@@ -63,8 +63,9 @@ inline void ExpectIconResources(const std::vector<Resource>& resources) {
 }
 
 inline std::uint32_t Dword(const Bytes& bytes, std::size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
-         (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{bytes[at + i]} << (8 * i);
+  return value;
 }
 
 inline void ExpectVersionRecord(const Bytes& data) {

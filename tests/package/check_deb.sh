@@ -3,6 +3,7 @@
 # contents, the desktop entry and metainfo it installs, and lintian (no errors).
 # Usage: check_deb.sh BUILD_DIR
 set -euo pipefail
+[ -f "$1/CPackConfig.cmake" ] || { echo "FAIL: no package build in $1 (run scripts/package)"; exit 1; }
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,28 +23,37 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Depends)" == *libqt6widgets6* ]] || fail "Depends lacks Qt: $(field Depends)"
 [[ "$(field Depends)" == *fonts-urw-base35* ]] || fail "Depends lacks the title font"
 [[ "$(field Description)" == "calendar arithmetic"* ]] || fail "Description"
+# The long description is one paragraph of flowing text: no line that apt shows verbatim.
+if dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  '; then
+  fail "Description has indented lines"
+fi
+[[ "$(field Depends)" == *fonts-liberation* ]] || fail "Depends lacks the sans serif font"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/tessavel \
-            ./usr/share/applications/com.example.Tessavel.desktop \
-            ./usr/share/metainfo/com.example.Tessavel.metainfo.xml \
-            ./usr/share/icons/hicolor/16x16/apps/com.example.Tessavel.png \
-            ./usr/share/icons/hicolor/32x32/apps/com.example.Tessavel.png \
+            ./usr/share/applications/com.example.tessavel.desktop \
+            ./usr/share/metainfo/com.example.tessavel.metainfo.xml \
+            ./usr/share/icons/hicolor/16x16/apps/com.example.tessavel.png \
+            ./usr/share/icons/hicolor/32x32/apps/com.example.tessavel.png \
             ./usr/share/doc/tessavel/copyright ./usr/share/doc/tessavel/changelog.gz \
             ./usr/share/man/man1/tessavel.1.gz; do
   grep -qx -- "$path" <<<"$contents" || fail "missing $path"
 done
 
 dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/com.example.Tessavel.desktop" ||
+desktop-file-validate "$work/root/usr/share/applications/com.example.tessavel.desktop" ||
   fail "desktop entry"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/com.example.Tessavel.metainfo.xml" \
-  >/dev/null || fail "metainfo"
+# Pedantic: nothing at all to say, beyond what only a machine on the network could check.
+appstream_out=$(appstreamcli validate --pedantic --no-net \
+  "$work/root/usr/share/metainfo/com.example.tessavel.metainfo.xml" 2>&1) || fail "metainfo"
+grep -q '^[EWIP]:' <<<"$appstream_out" && fail "metainfo: $appstream_out"
 for size in 16 32; do
-  identify -format '%w %h' "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/com.example.Tessavel.png" |
+  identify -format '%w %h' "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/com.example.tessavel.png" |
     grep -qx "$size $size" || fail "icon ${size}x${size}"
 done
 
-lintian_out=$(lintian --fail-on error "$deb" 2>&1) || fail "lintian: $lintian_out"
+lintian_out=$(lintian --fail-on error,warning --pedantic "$deb" 2>&1 |
+  grep -v 'running with root privileges') || true
+grep -q '^[EWIP]:' <<<"$lintian_out" && fail "lintian: $lintian_out"
 echo "$lintian_out" | sed 's/^/  lintian: /'
 [ "$failed" -eq 0 ] && echo "package checks passed" || exit 1

@@ -29,7 +29,8 @@ class Cursor {
       return 0;
     }
     std::uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value |= static_cast<std::uint32_t>(bytes_[at_ + i]) << (8 * i);
+    for (int i = 0; i < size; ++i)
+      value |= static_cast<std::uint32_t>(bytes_[at_ + static_cast<std::size_t>(i)]) << (8 * i);
     at_ += static_cast<std::size_t>(size);
     return value;
   }
@@ -98,7 +99,8 @@ std::optional<VersionBlock> ReadBlock(const Bytes& data, std::size_t begin, std:
   while (block.Ok() && block.At() + 6 <= block.End()) {
     auto child = ReadBlock(data, block.At(), begin + length);
     if (!child) return std::nullopt;
-    const std::size_t child_length = data[block.At()] | (data[block.At() + 1] << 8);
+    const std::size_t child_length =
+        static_cast<std::size_t>(data[block.At()] | (data[block.At() + 1] << 8));
     out.children.push_back(std::move(*child));
     block.Seek(block.At() + child_length);
     block.AlignTo4(begin);
@@ -176,7 +178,8 @@ std::optional<IconImage> ReadIconImage(const Bytes& dib) {
     for (int x = 0; x < image.width; ++x) {
       const std::size_t bit = static_cast<std::size_t>(x * image.bits);
       const std::uint8_t byte = dib[colour_start + row * colour_stride + bit / 8];
-      const int index = (byte >> (8 - image.bits - bit % 8)) & ((1 << image.bits) - 1);
+      const int index =
+          (byte >> (8 - static_cast<std::size_t>(image.bits) - bit % 8)) & ((1 << image.bits) - 1);
       const bool transparent =
           (dib[mask_start + row * mask_stride + static_cast<std::size_t>(x) / 8] >> (7 - x % 8)) &
           1;

@@ -13,7 +13,7 @@ int RunTessavel(int argc, char* argv[], const std::function<void(QWidget&)>& bef
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setApplicationVersion(ToQString(kVersionText));
   QApplication::setOrganizationName(ToQString(kOrganisation));
-  QApplication::setDesktopFileName(QStringLiteral("com.example.Tessavel"));
+  QApplication::setDesktopFileName(QStringLiteral("com.example.tessavel"));
   MainWindow window;
   if (before_show) before_show(window);
   window.show();

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds Tessavel.exe again from a copy of the source in another folder and checks that it is
+# the same file, bit for bit, as the one built in the source tree: no time stamps, no build paths.
+# Usage: check_exe.sh [BUILT_EXE]   (default: build/mingw/ui/win32/Tessavel.exe)
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+built=${1:-$source_dir/build/mingw/ui/win32/Tessavel.exe}
+[ -f "$built" ] || { echo "FAIL: no $built to compare with"; exit 1; }
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+
+work=$(mktemp -d /tmp/tessavel-reproducible.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+copy=$work/another/place/for/the/source
+mkdir -p "$copy"
+# The files of the commit and any not yet committed, as a fresh clone would have them.
+(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+  xargs -0 cp --parents -t "$copy" 2>/dev/null) || true
+[ -f "$copy/CMakeLists.txt" ] || { echo "FAIL: could not copy the source"; exit 1; }
+
+cmake --preset mingw -S "$copy" -B "$work/build" >/dev/null
+cmake --build "$work/build" -j "$(nproc)" --target Tessavel >/dev/null
+again=$work/build/ui/win32/Tessavel.exe
+
+echo "built in the source tree: $(sha256sum <"$built" | cut -c1-64)"
+echo "built elsewhere:          $(sha256sum <"$again" | cut -c1-64)"
+if cmp -s "$built" "$again"; then
+  echo "Tessavel.exe is reproducible ($(stat -c %s "$built") bytes)"
+  echo "1 passed, 0 failed"
+else
+  cmp -l "$built" "$again" | head -n 20
+  echo "FAIL: Tessavel.exe differs between the two builds"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
