@@ -1,7 +1,7 @@
 # The Debian packages that building, running and testing Tessavel need, sourced by the scripts.
 # shellcheck shell=bash
 BUILD_PACKAGES=(cmake make g++ pkg-config python3 qt6-base-dev libgl-dev gzip libfast-float-dev)
-RUN_PACKAGES=(fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-texgyre)
+RUN_PACKAGES=(fonts-liberation fonts-dejavu-core fonts-urw-base35)
 # Making the Debian package (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format

@@ -34,7 +34,7 @@ constexpr std::array kMainControls{
 constexpr std::array kAboutControls{
   Control{PushButton, "Command1",     "OK",        2040, 2760, 1095, 375, kSansBold,     Left,   kWindowBackground, kDefaultColor,     0,   true,   0},
   Control{PictureBox, "IconPic",      "",           480, 1080,  480, 480, kSansBold,     Left,   kWindowBackground, kWindowText,       0,   false,  1, {}, Picture::SmilingFace},
-  Control{Label,      "Label5",       "https://www.example.com/tessavel/",
+  Control{Label,      "Label5",       "www.example.com/tessavel",
                                                     960, 2280, 2895, 255, kSansBold,     Left,   kWindowBackground, kWindowText,       0,   false,  6},
   Control{Label,      "Label2",       "author@example.com",
                                                    1440, 2040, 2055, 255, kSansBold,     Left,   kWindowBackground, kWindowText,       0,   false,  5},

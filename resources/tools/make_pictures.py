@@ -7,6 +7,8 @@ the standard 16-colour palette, or transparency. From them this writes, into the
   <picture>.dib                      one icon image, as an icon resource holds it
   program.icogroup, ...              the icon group resource that lists the images by id
   <picture>.png                      the picture with an alpha channel, for Qt and the desktop
+  program-<size>.png                 the program icon at 48, 64, 128 and 256 pixels, each drawn
+                                     from the 16- or 32-pixel picture by a whole factor, so crisp
   <picture>-x8.png                   (with --preview) the picture 8 times its size, to look at
 Standard library only.
 """
@@ -133,6 +135,11 @@ def icon_group(pictures_with_ids):
     return data
 
 
+# The program icon at the larger sizes that desktops ask for: which picture, and by what factor.
+LARGE_PROGRAM_ICONS = {48: ("program-16", 3), 64: ("program-32", 2), 128: ("program-32", 4),
+                       256: ("program-32", 8)}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pictures", type=pathlib.Path, required=True)
@@ -146,6 +153,8 @@ def main():
         (args.out / f"{picture.name}.png").write_bytes(picture.png())
         if args.preview:
             (args.out / f"{picture.name}-x8.png").write_bytes(picture.png(8))
+    for size, (source, factor) in LARGE_PROGRAM_ICONS.items():
+        (args.out / f"program-{size}.png").write_bytes(pictures[source].png(factor))
     for icon, members in ICONS.items():
         chosen = [pictures[name] for name, _ in members]
         (args.out / f"{icon}.ico").write_bytes(icon_file(chosen))

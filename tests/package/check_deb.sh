@@ -33,8 +33,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/tessavel \
             ./usr/share/applications/com.example.tessavel.desktop \
             ./usr/share/metainfo/com.example.tessavel.metainfo.xml \
-            ./usr/share/icons/hicolor/16x16/apps/com.example.tessavel.png \
-            ./usr/share/icons/hicolor/32x32/apps/com.example.tessavel.png \
+            ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/com.example.tessavel.png \
             ./usr/share/doc/tessavel/copyright ./usr/share/doc/tessavel/changelog.gz \
             ./usr/share/man/man1/tessavel.1.gz; do
   grep -qx -- "$path" <<<"$contents" || fail "missing $path"
@@ -47,7 +46,7 @@ desktop-file-validate "$work/root/usr/share/applications/com.example.tessavel.de
 appstream_out=$(appstreamcli validate --pedantic --no-net \
   "$work/root/usr/share/metainfo/com.example.tessavel.metainfo.xml" 2>&1) || fail "metainfo"
 grep -q '^[EWIP]:' <<<"$appstream_out" && fail "metainfo: $appstream_out"
-for size in 16 32; do
+for size in 16 32 48 64 128 256; do
   identify -format '%w %h' "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/com.example.tessavel.png" |
     grep -qx "$size $size" || fail "icon ${size}x${size}"
 done

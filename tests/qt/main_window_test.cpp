@@ -12,10 +12,16 @@
 #include <functional>
 
 #include "services/calendar_text.h"
+#include "ui/color_contrast.h"
+#include "ui/layout.h"
+#include "ui/qt/fitted_text.h"
+#include "ui/qt/focus_style.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/qt_pictures.h"
 
 using tessavel::qt::AboutWindow;
 using tessavel::qt::MainWindow;
+namespace color_contrast = tessavel::color_contrast;
 
 namespace {
 
@@ -58,6 +64,12 @@ QString Today() {
 
 QString FocusName() {
   return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)";
+}
+
+// The family that a font resolves to, without the foundry that Qt adds to tell two apart.
+QString Face(const QFont& font) {
+  const QString family = QFontInfo(font).family();
+  return family.left(family.indexOf(" ["));
 }
 
 QList<AboutWindow*> OpenAboutWindows() {
@@ -329,10 +341,10 @@ class MainWindowTest : public QObject {
     AboutWindow* about = OpenAboutWindows().first();
     QVERIFY(!about->windowIcon().isNull());
     auto* picture = about->findChild<QLabel*>("IconPic");
-    QCOMPARE(picture->size(), QSize(32, 32));
+    const int factor = tessavel::qt::WholeFactor(picture->devicePixelRatioF());
+    QCOMPARE(picture->size(), QSize(32, 32) * factor / picture->devicePixelRatioF());
     QCOMPARE(picture->geometry().topLeft(), QPoint(32, 72));
-    const QImage face = picture->pixmap().toImage();
-    QCOMPARE(face.size(), QSize(32, 32));
+    const QImage face = picture->pixmap().toImage().scaled(32, 32);
     // Transparent outside the circle, so the window's background shows; yellow inside.
     QCOMPARE(qAlpha(face.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(face.pixel(31, 31)), 0);
@@ -346,6 +358,193 @@ class MainWindowTest : public QObject {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Box("txtSpan"));
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QString("Span"));
+  }
+
+  void startsWithTheFromDateSelectedSoTypingReplacesIt() {
+    QLineEdit* from = Box("txtFromDate");
+    QCOMPARE(from->selectedText(), Today());
+    QTest::keyClicks(from, "12/01/1997");
+    QCOMPARE(from->text(), QString("12/01/1997"));
+  }
+
+  void aResultIsShownWholeInASmallerSizeOfTheBoxFont() {
+    Fill("12/31/9999", "01/01/0100", "");
+    Button("btnCalculate")->click();
+    QLineEdit* span = Box("txtSpan");
+    QCOMPARE(span->text(), QString("-3615899"));
+    const QFont table_font = tessavel::qt::FontFor(
+        tessavel::layout::FindControl(tessavel::layout::kMainWindow, "txtSpan")->font);
+    const int room = tessavel::qt::TextRoom(*span);
+    // At the table's size it would not fit (the minus sign scrolled out of view)...
+    QVERIFY(QFontMetricsF(table_font).horizontalAdvance(span->text()) > room);
+    // ...so it is drawn smaller, whole, and no smaller than needed.
+    QVERIFY(span->font().pointSizeF() < table_font.pointSizeF());
+    QVERIFY(span->font().pointSizeF() >= tessavel::qt::kSmallestFittedPoints);
+    QCOMPARE(span->font().family(), table_font.family());
+    QVERIFY(QFontMetricsF(span->font()).horizontalAdvance(span->text()) <= room);
+    QFont a_bit_larger = span->font();
+    a_bit_larger.setPointSizeF(span->font().pointSizeF() + 0.25);
+    QVERIFY(QFontMetricsF(a_bit_larger).horizontalAdvance(span->text()) > room);
+    // A result that fits takes the table's size again; so does typing.
+    Fill("12/01/1997", "12/31/1997", "");
+    Button("btnCalculate")->click();
+    QCOMPARE(span->text(), QString("30"));
+    QCOMPARE(span->font().pointSizeF(), table_font.pointSizeF());
+    Fill("12/31/9999", "01/01/0100", "");
+    Button("btnCalculate")->click();
+    QVERIFY(span->font().pointSizeF() < table_font.pointSizeF());
+    span->setFocus();
+    span->end(false);
+    QTest::keyClick(span, Qt::Key_Backspace);
+    QCOMPARE(span->font().pointSizeF(), table_font.pointSizeF());
+  }
+
+  void focusReturnsWhereItWasAfterAMessage_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("From Date") << "txtFromDate";
+    QTest::newRow("To Date") << "txtToDate";
+    QTest::newRow("Span") << "txtSpan";
+  }
+  void focusReturnsWhereItWasAfterAMessage() {
+    QFETCH(QString, focused);
+    Fill("bad", "", "30");
+    QLineEdit* box = window_->findChild<QLineEdit*>(focused);
+    box->setFocus();
+    const auto shown = AnswerMessageBox([&] { QTest::keyClick(box, Qt::Key_Return); });
+    QVERIFY(shown.has_value());
+    QTRY_COMPARE(QApplication::activeWindow(), window_.get());
+    QTRY_COMPARE(FocusName(), focused);
+    // Typing goes there.
+    box->end(false);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    QVERIFY(box->text().endsWith('x'));
+  }
+
+  void theFocusedButtonIsTheOneThatLooksFocusedAndTheDefault() {
+    auto* calculate = Button("btnCalculate");
+    auto* exit = Button("btnExit");
+    Box("txtSpan")->setFocus();
+    QVERIFY(calculate->isDefault());
+    const QImage calculate_unfocused = calculate->grab().toImage();
+    calculate->setFocus();
+    QApplication::processEvents();
+    QVERIFY(calculate->isDefault());
+    // The focus changes how Calculate looks.
+    QVERIFY(calculate->grab().toImage() != calculate_unfocused);
+    const QImage exit_unfocused = exit->grab().toImage();
+    exit->setFocus();
+    QApplication::processEvents();
+    QVERIFY(!calculate->isDefault());
+    QVERIFY(exit->grab().toImage() != exit_unfocused);
+    // Exit looks focused; Calculate looks as it does with neither focus nor default mark.
+    Box("txtSpan")->setFocus();
+    QApplication::processEvents();
+    QVERIFY(calculate->isDefault());
+    QCOMPARE(calculate->grab().toImage(), calculate_unfocused);
+  }
+
+  void aboutPictureShowsTheFocus() {
+    Button("btnAbout")->click();
+    AboutWindow* about = OpenAboutWindows().first();
+    auto* picture = about->findChild<QLabel*>("IconPic");
+    const QImage unfocused = picture->grab().toImage();
+    picture->setFocus();
+    QApplication::processEvents();
+    QVERIFY(picture->grab().toImage() != unfocused);
+  }
+
+  void dateBoxesDescribeTheirDateInWords() {
+    QLineEdit* from = Box("txtFromDate");
+    QLineEdit* to = Box("txtToDate");
+    from->setText("12/01/1997");
+    QCOMPARE(from->toolTip(), QString("Monday, December 1, 1997"));
+    QCOMPARE(from->accessibleDescription(), QString("Monday, December 1, 1997"));
+    from->clear();
+    QTest::keyClicks(from, "02/30/1997");
+    QCOMPARE(from->toolTip(), QString("Not a date"));
+    QCOMPARE(from->accessibleDescription(), QString("Not a date"));
+    // What Calculate writes is described too, and nothing else changes.
+    Fill("12/01/1997", "", "30");
+    Button("btnCalculate")->click();
+    QCOMPARE(to->toolTip(), QString("Wednesday, December 31, 1997"));
+    QCOMPARE(Box("txtSpan")->text(), QString("30"));
+  }
+
+  void titlesAndBoxesStandOutInADarkScheme() {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    auto* title = window_->findChild<QLabel*>("Label1");
+    auto ratio = [](const QColor& a, const QColor& b) {
+      return color_contrast::ContrastRatio(tessavel::qt::ToRgb(a), tessavel::qt::ToRgb(b));
+    };
+    // Light: the title is pure blue, as the layout has it.
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QColor background = title->palette().color(QPalette::Window);
+    const QColor ink = title->palette().color(QPalette::WindowText);
+    QCOMPARE(background, QColor(0x2A, 0x2A, 0x2A));
+    QVERIFY(ratio(ink, background) >= 4.5);
+    QCOMPARE(ink.hue(), 240);  // still blue
+    for (const char* name : {"txtFromDate", "txtToDate", "txtSpan"}) {
+      const QColor frame = tessavel::qt::BoxFrameColour(Box(name)->palette(),
+                                                        window_->palette().color(QPalette::Window));
+      QVERIFY(ratio(frame, window_->palette().color(QPalette::Window)) >= 3.0);
+    }
+    Button("btnAbout")->click();
+    auto* about_title = OpenAboutWindows().first()->findChild<QLabel*>("Label1");
+    QVERIFY(ratio(about_title->palette().color(QPalette::WindowText),
+                  about_title->palette().color(QPalette::Window)) >= 4.5);
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  }
+
+  void fontsResolveToTheIntendedFaces() {
+    const struct {
+      const char* layout_family;
+      const char* face;
+    } cases[] = {{"MS Sans Serif", "Liberation Sans"},
+                 {"Arial", "Liberation Sans"},
+                 {"Black Chancery", "Z003"}};
+    for (const auto& c : cases) {
+      const QFont font = tessavel::qt::FontFor({c.layout_family, 12, true, false});
+      QCOMPARE(Face(font), QString(c.face));
+    }
+    QCOMPARE(Face(window_->findChild<QLabel*>("Label1")->font()), QString("Z003"));
+    QCOMPARE(Face(Box("txtSpan")->font()), QString("Liberation Sans"));
+  }
+
+  void picturesAreEnlargedByWholeFactors() {
+    const struct {
+      qreal ratio;
+      int factor;
+    } cases[] = {{1, 1}, {1.25, 1}, {1.5, 2}, {2, 2}, {2.5, 3}, {3, 3}, {0.5, 1}};
+    for (const auto& c : cases) QCOMPARE(tessavel::qt::WholeFactor(c.ratio), c.factor);
+    Button("btnAbout")->click();
+    auto* picture = OpenAboutWindows().first()->findChild<QLabel*>("IconPic");
+    const qreal ratio = picture->devicePixelRatioF();
+    const int factor = tessavel::qt::WholeFactor(ratio);
+    const QImage face = picture->pixmap().toImage();
+    QCOMPARE(face.size(), QSize(32, 32) * factor);
+    // Nearest neighbour: the four colours of the picture and transparency, nothing between.
+    QSet<QRgb> colours;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x) colours.insert(face.pixel(x, y));
+    QVERIFY2(colours.size() <= 5, qPrintable(QString::number(colours.size())));
+    const QIcon icon = window_->windowIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256})
+      QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+  }
+
+  void mainWindowIsAFrameToScreenReaders() {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window_.get());
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Window);
   }
 };
 

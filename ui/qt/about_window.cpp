@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -20,12 +21,21 @@ AboutWindow::AboutWindow(QWidget* screen_owner, QMargins frame_margins)
   setFixedSize(size());
   setWindowIcon(ProgramIcon());
   connect(controls_.Get<QPushButton>("Command1"), &QPushButton::clicked, this, &QDialog::close);
-  Load(screen_owner, frame_margins);
+  qApp->installEventFilter(this);
+  screen_owner_ = screen_owner;
+  assumed_frame_ = frame_margins;
+  Load();
   controls_["Command1"]->setFocus();
 }
 
-void AboutWindow::Load(QWidget* screen_owner, QMargins frame_margins) {
-  const QScreen* screen = screen_owner ? screen_owner->screen() : this->screen();
+void AboutWindow::Load() {
+  Centre(assumed_frame_);
+  auto* credit = controls_.Get<QLabel>("Label4");
+  credit->setText(ToQString(window_logic::CreditLineWithSign(ToUtf8(credit->text()))));
+}
+
+void AboutWindow::Centre(QMargins frame_margins) {
+  const QScreen* screen = screen_owner_ ? screen_owner_->screen() : this->screen();
   const QRect area = screen->geometry();
   const QSize outer = size().grownBy(frame_margins);
   const auto place = window_logic::CentreOnScreen(
@@ -34,9 +44,31 @@ void AboutWindow::Load(QWidget* screen_owner, QMargins frame_margins) {
   // Qt places a window by its frame, in whole pixels.
   move(area.x() + static_cast<int>(std::floor(place.left / layout::kTwipsPerPixel)),
        area.y() + static_cast<int>(std::floor(place.top / layout::kTwipsPerPixel)));
+}
 
-  auto* credit = controls_.Get<QLabel>("Label4");
-  credit->setText(ToQString(window_logic::CreditLineWithSign(ToUtf8(credit->text()))));
+bool AboutWindow::event(QEvent* event) {
+  // The window is placed before it is shown, with the frame of the main window; the desktop may
+  // give a dialog another frame. Once its own frame is known, it is centred by that, once.
+  if (!centred_by_own_frame_ && isVisible() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
+       event->type() == QEvent::Resize)) {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins own(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (!own.isNull()) {
+      centred_by_own_frame_ = true;
+      if (own != assumed_frame_) Centre(own);
+    }
+  }
+  return QDialog::event(event);
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The colour scheme changed while the window is open: follow it at once.
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+    ApplyColors(*this, layout::kAboutWindow, controls_);
+  return QDialog::eventFilter(watched, event);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

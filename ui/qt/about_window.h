@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "qt_window_builder.h"
 
@@ -17,11 +18,17 @@ class AboutWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Load(QWidget* screen_owner, QMargins frame_margins);
+  void Load();
+  void Centre(QMargins frame_margins);
 
   BuiltControls controls_;
+  QPointer<QWidget> screen_owner_;
+  QMargins assumed_frame_;
+  bool centred_by_own_frame_ = false;
 };
 
 }  // namespace tessavel::qt

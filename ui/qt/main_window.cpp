@@ -1,11 +1,17 @@
 #include "main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
+#include "core/date_description.h"
+#include "fitted_text.h"
+#include "focus_style.h"
 #include "qt_message_box.h"
 #include "qt_pictures.h"
 #include "ui/window_logic.h"
@@ -16,7 +22,27 @@ MainWindow::Effects MainWindow::DesktopEffects() {
   return Effects{[] { QApplication::beep(); }, [] { QCoreApplication::quit(); }};
 }
 
+namespace {
+
+// Screen readers take the main window for what it is, a frame, and not a filler inside one.
+QAccessibleInterface* MainWindowAccessible(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(MainWindow::staticMetaObject.className()) && object &&
+      object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
+const QString kNotADate = QStringLiteral("Not a date");
+
+}  // namespace
+
 MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
+  static const bool accessible_installed = [] {
+    QAccessible::installFactory(MainWindowAccessible);
+    return true;
+  }();
+  Q_UNUSED(accessible_installed);
+  UseFocusStyle();
   controls_ = BuildWindow(*this, layout::kMainWindow);
   setWindowIcon(ProgramIcon());
   const auto& table = layout::kMainWindow;
@@ -30,8 +56,38 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
           &MainWindow::OnAbout);
   connect(controls_.Get<QPushButton>("btnExit"), &QPushButton::clicked, this, &MainWindow::OnExit);
 
+  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span})
+    KeepTypedTextAtTableSize(*BoxFor(box), TableFont(box));
+  for (const Box box : {Box::FromDate, Box::ToDate}) {
+    QLineEdit* date_box = BoxFor(box);
+    connect(date_box, &QLineEdit::textChanged, this, [date_box] { DescribeDate(*date_box); });
+  }
+  // The Calculate button is the default while no other button has the focus; a focused button
+  // is the one that Enter presses, and the only one that looks it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    auto* calculate = controls_.Get<QPushButton>("btnCalculate");
+    auto* button = qobject_cast<QPushButton*>(now);
+    calculate->setDefault(!(button && button != calculate && button->window() == this));
+  });
+
+  qApp->installEventFilter(this);
+
   window_logic::LoadMainWindow(*this);
-  controls_["txtFromDate"]->setFocus();
+  // Typing replaces today's date rather than being refused by a full box.
+  auto* from_date = BoxFor(Box::FromDate);
+  from_date->setFocus();
+  from_date->selectAll();
+}
+
+void MainWindow::DescribeDate(QLineEdit& box) {
+  const auto words = DescribeDateBox(ToUtf8(box.text()));
+  const QString description = words ? ToQString(*words) : kNotADate;
+  box.setToolTip(description);
+  box.setAccessibleDescription(description);
+}
+
+QFont MainWindow::TableFont(Box box) {
+  return FontFor(layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font);
 }
 
 QLineEdit* MainWindow::BoxFor(Box box) const {
@@ -44,12 +100,25 @@ std::string MainWindow::BoxText(Box box) const {
 
 void MainWindow::SetBoxText(Box box, const std::string& text) {
   // QLineEdit tells screen readers of the new value itself.
-  BoxFor(box)->setText(ToQString(text));
+  ShowWhole(*BoxFor(box), TableFont(box), ToQString(text));
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
                              std::optional<std::string_view> title) {
+  // Once the message is dismissed, typing goes where it went before.
+  const QPointer<QWidget> focused = QApplication::focusWidget();
   ShowMessageBox(this, prompt, flags, title);
+  if (focused && focused->window() == this) {
+    activateWindow();
+    focused->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The colour scheme changed while the program runs: follow it at once.
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+    ApplyColors(*this, layout::kMainWindow, controls_);
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::Beep() {

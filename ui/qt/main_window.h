@@ -38,8 +38,12 @@ class MainWindow : public QWidget, public CalculateWindow {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The date that the box holds in words, as its tooltip and accessible description.
+  static void DescribeDate(QLineEdit& box);
+  static QFont TableFont(Box box);
   void OnAbout();
   void OnExit();
   QLineEdit* BoxFor(Box box) const;

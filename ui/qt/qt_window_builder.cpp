@@ -1,14 +1,16 @@
 #include "qt_window_builder.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "focus_style.h"
 #include "qt_pictures.h"
 
 namespace tessavel::qt {
@@ -30,13 +32,27 @@ std::string ToUtf8(const QString& text) {
 
 namespace {
 
+// A family as the font database lists it, without the foundry that it adds where two foundries
+// make a family of that name: "Z003 [urw]" is Z003.
+QString WithoutFoundry(const QString& listed) {
+  const qsizetype bracket = listed.indexOf(QStringLiteral(" ["));
+  return bracket < 0 ? listed : listed.left(bracket);
+}
+
 // The families to ask for in place of `family`, best first: the family itself where the system
-// has it, then substitutes of like kind. Asking only for families that exist spares fontconfig a
-// slow search for an alias of each missing one, which was most of the program's start-up.
+// has it, then one substitute of like kind from the fonts that the program's package depends on
+// (fonts-liberation, fonts-dejavu-core, fonts-urw-base35), so that it looks the same on every
+// machine. Asking only for families that exist spares fontconfig a slow search for an alias of
+// each missing one, which was most of the program's start-up.
 QStringList FamiliesFor(std::string_view family) {
-  static const QSet<QString> installed = [] {
-    const QStringList all = QFontDatabase::families();
-    return QSet<QString>(all.begin(), all.end());
+  // Installed families by their plain name, each with the name to ask Qt for.
+  static const QHash<QString, QString> installed = [] {
+    QHash<QString, QString> names;
+    for (const QString& listed : QFontDatabase::families()) {
+      const QString plain = WithoutFoundry(listed);
+      if (!names.contains(plain)) names.insert(plain, listed);
+    }
+    return names;
   }();
   QStringList wanted{ToQString(family)};
   if (family == "MS Sans Serif") {
@@ -47,13 +63,12 @@ QStringList FamiliesFor(std::string_view family) {
     wanted << "Liberation Sans"
            << "DejaVu Sans";
   } else if (family == "Black Chancery") {
-    wanted << "Z003"
-           << "TeX Gyre Chorus"
-           << "URW Chancery L";
+    // URW's Z003, a chancery italic with a bold look of its own at display sizes.
+    wanted << "Z003";
   }
   QStringList present;
   for (const QString& name : wanted)
-    if (installed.contains(name)) present << name;
+    if (const auto found = installed.find(name); found != installed.end()) present << *found;
   return present.isEmpty() ? wanted : present;
 }
 
@@ -96,14 +111,23 @@ QWidget* BuiltControls::operator[](std::string_view name) const {
 
 namespace {
 
-void SetColors(QWidget& widget, layout::ColorRef background, layout::ColorRef foreground) {
-  QPalette palette = widget.palette();
+// Fixed text colours are the layout's look in a light scheme; in a dark one they are lightened
+// in their own hue until the text reads against its background (4.5:1).
+void SetColors(QWidget& widget, layout::ColorRef background, layout::ColorRef foreground,
+               const QPalette& system) {
+  QPalette palette;
+  QColor behind = system.color(QPalette::Window);
   if (background != layout::kDefaultColor) {
-    palette.setColor(QPalette::Window, ColorFor(background, widget.palette()));
+    behind = ColorFor(background, system);
+    palette.setColor(QPalette::Window, behind);
     widget.setAutoFillBackground(true);
   }
-  if (foreground != layout::kDefaultColor)
-    palette.setColor(QPalette::WindowText, ColorFor(foreground, widget.palette()));
+  if (foreground != layout::kDefaultColor) {
+    QColor ink = ColorFor(foreground, system);
+    if (!layout::IsSystemColor(foreground))
+      ink = ReadableOn(ink, behind, color_contrast::kTextRatio);
+    palette.setColor(QPalette::WindowText, ink);
+  }
   widget.setPalette(palette);
 }
 
@@ -121,33 +145,35 @@ QWidget* CreateControl(QWidget& window, const layout::Control& entry) {
       auto* box = new QLineEdit(&window);
       box->setAlignment(alignment);
       box->setMaxLength(entry.max_length > 0 ? entry.max_length : std::numeric_limits<int>::max());
-      SetColors(*box, entry.background, entry.foreground);
       return box;
     }
     case layout::ControlKind::Label: {
       auto* label = new QLabel(ToQString(entry.caption), &window);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(alignment);
-      SetColors(*label, entry.background, entry.foreground);
       return label;
     }
-    case layout::ControlKind::PictureBox: {
-      auto* picture = new QLabel(&window);
-      picture->setFocusPolicy(Qt::StrongFocus);
-      SetColors(*picture, entry.background, entry.foreground);
-      return picture;
-    }
+    case layout::ControlKind::PictureBox:
+      return new PictureBox(entry.picture, &window);
   }
   return nullptr;
 }
 
 }  // namespace
 
+void ApplyColors(QWidget& window, const layout::Window& table, const BuiltControls& built) {
+  const QPalette system = QApplication::palette();
+  SetColors(window, table.background, table.foreground, system);
+  // Buttons keep the platform's own face.
+  for (const layout::Control& control : table.controls)
+    if (control.kind != layout::ControlKind::PushButton)
+      SetColors(*built[control.name], control.background, control.foreground, system);
+}
+
 BuiltControls BuildWindow(QWidget& window, const layout::Window& table) {
   window.setObjectName(ToQString(table.name));
   window.setWindowTitle(ToQString(table.caption));
   window.setFont(FontFor(table.font));
-  SetColors(window, table.background, table.foreground);
   window.resize(Pixels(table.client_width), Pixels(table.client_height));
 
   BuiltControls built;
@@ -158,10 +184,9 @@ BuiltControls BuildWindow(QWidget& window, const layout::Window& table) {
     // A larger or smaller window never moves or resizes a control.
     widget->setGeometry(Pixels(control.left), Pixels(control.top), Pixels(control.width),
                         Pixels(control.height));
-    if (control.kind == layout::ControlKind::PictureBox)
-      ShowPicture(*static_cast<QLabel*>(widget), control.picture);
     built.Add(control.name, widget);
   }
+  ApplyColors(window, table, built);
 
   // Screen readers name each box after the label over it.
   for (const layout::Control& control : table.controls) {

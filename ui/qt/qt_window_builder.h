@@ -42,5 +42,8 @@ class BuiltControls {
 
 // Sets the window's caption, client size, colours and font, and creates its controls.
 BuiltControls BuildWindow(QWidget& window, const layout::Window& table);
+// The colours of the window and its controls, from the table and the colour scheme in use: again
+// whenever the scheme changes.
+void ApplyColors(QWidget& window, const layout::Window& table, const BuiltControls& built);
 
 }  // namespace tessavel::qt

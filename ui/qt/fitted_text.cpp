@@ -1,0 +1,51 @@
+#include "fitted_text.h"
+
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tessavel::qt {
+
+int TextRoom(const QLineEdit& box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.rect = box.contentsRect();
+  option.lineWidth =
+      box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+  const QMargins margins = box.textMargins();
+  // QLineEdit keeps two pixels clear on each side, and one more for the text cursor.
+  return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+}
+
+QFont FittedFont(const QFont& table_font, const QString& text, int room) {
+  QFont font = table_font;
+  const auto fits = [&](const QFont& candidate) {
+    return QFontMetricsF(candidate).horizontalAdvance(text) <= room;
+  };
+  if (fits(font)) return font;
+  for (qreal points = table_font.pointSizeF() - 0.25; points >= kSmallestFittedPoints;
+       points -= 0.25) {
+    font.setPointSizeF(points);
+    if (fits(font)) return font;
+  }
+  font.setPointSizeF(kSmallestFittedPoints);
+  return font;
+}
+
+void ShowWhole(QLineEdit& box, const QFont& table_font, const QString& text) {
+  box.setFont(FittedFont(table_font, text, TextRoom(box)));
+  box.setText(text);
+  box.setCursorPosition(0);
+}
+
+void KeepTypedTextAtTableSize(QLineEdit& box, const QFont& table_font) {
+  QObject::connect(&box, &QLineEdit::textEdited, &box, [&box, table_font] {
+    if (box.font() != table_font) box.setFont(table_font);
+  });
+}
+
+}  // namespace tessavel::qt
