@@ -56,10 +56,15 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
   QProxyStyle::drawPrimitive(element, option, painter, widget);
   if (element == PE_FrameLineEdit && widget && widget->parentWidget()) {
     // A one-pixel outline over the style's frame, where the box meets the window.
+    // With the focus, the outline is the highlight colour instead, so the focus shows too.
     const QColor around = widget->parentWidget()->palette().color(QPalette::Window);
+    const QColor outline = (option->state & State_HasFocus)
+                               ? ReadableOn(option->palette.color(QPalette::Highlight), around,
+                                            color_contrast::kNonTextRatio)
+                               : BoxFrameColour(option->palette, around);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(BoxFrameColour(option->palette, around));
+    painter->setPen(outline);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     painter->restore();
