@@ -81,6 +81,7 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=env)
     failures = []
+    checks = 0
     try:
         app = wait_for(find_app, "the Tessavel application on the accessibility bus")
         boxes = {}
@@ -89,6 +90,13 @@ def main():
                                    f"a text box named {name!r}")
         calculate = find(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate")
         assert calculate is not None, "no Calculate button"
+        checks = 4
+
+        # The main window is a frame, with the caption as its name.
+        windows = [child for child in app if child is not None]
+        if not any(w.getRole() == pyatspi.ROLE_FRAME and "Tessavel" in w.name for w in windows):
+            failures.append("the main window is no frame: "
+                            f"{[(w.getRoleName(), w.name) for w in windows]}")
 
         set_text(boxes["From Date"], "12/01/1997")
         set_text(boxes["To Date"], "")
@@ -97,6 +105,10 @@ def main():
         announced = [e for e in events if e[0] == "To Date" and "insert" in e[1]]
         if not any("12/31/1997" in e[2] for e in announced):
             failures.append(f"the To Date result was not announced; events: {events}")
+        # Each date box describes the date it holds in words.
+        description = boxes["To Date"].description
+        if description != "Wednesday, December 31, 1997":
+            failures.append(f"the To Date box is described as {description!r}")
 
         set_text(boxes["To Date"], "")
         set_text(boxes["Span"], "x")
@@ -122,7 +134,7 @@ def main():
         process.wait(timeout=10)
     for failure in failures:
         print("FAIL:", failure)
-    print(f"{2 - len(failures)} passed, {len(failures)} failed")
+    print(f"{checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 
