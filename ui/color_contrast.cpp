@@ -1,14 +1,24 @@
 #include "color_contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tessavel::color_contrast {
 namespace {
 
+// A channel's share of the light, by the sRGB formula; looked up, since a frame colour is searched
+// for step by step on every paint.
 double Linear(std::uint8_t channel) {
-  const double c = channel / 255.0;
-  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  static const std::array<double, 256> kLinear = [] {
+    std::array<double, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const double c = static_cast<double>(i) / 255.0;
+      table[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return table;
+  }();
+  return kLinear[channel];
 }
 
 std::uint8_t Mix(std::uint8_t from, std::uint8_t to, int step) {

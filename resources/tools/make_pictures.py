@@ -9,6 +9,8 @@ the standard 16-colour palette, or transparency. From them this writes, into the
   <picture>.png                      the picture with an alpha channel, for Qt and the desktop
   program-<size>.png                 the program icon at 48, 64, 128 and 256 pixels, each drawn
                                      from the 16- or 32-pixel picture by a whole factor, so crisp
+  pixel_pictures.h                   the pictures as C++ arrays of 0xAARRGGBB pixels, for programs
+                                     that show them at once, without decoding a file
   <picture>-x8.png                   (with --preview) the picture 8 times its size, to look at
 Standard library only.
 """
@@ -100,6 +102,18 @@ class Picture:
                 out += bytes((0, 0, 0, 0)) if index is None else bytes(self.palette[index] + (255,))
         return bytes(out)
 
+    def argb_words(self):
+        words = []
+        for y in range(self.height):
+            for x in range(self.width):
+                index = self.index(x, y)
+                if index is None:
+                    words.append(0)
+                else:
+                    r, g, b = self.palette[index]
+                    words.append(0xFF000000 | r << 16 | g << 8 | b)
+        return words
+
     def png(self, scale=1):
         def chunk(kind, data):
             return (struct.pack(">I", len(data)) + kind + data +
@@ -135,6 +149,23 @@ def icon_group(pictures_with_ids):
     return data
 
 
+def cpp_header(pictures):
+    out = ["// Drawn by make_pictures.py from resources/pictures: do not edit.", "#pragma once", "",
+           "#include <cstdint>", "", "namespace tessavel::pixel_pictures {", ""]
+    for picture in pictures:
+        name = "k" + "".join(part.capitalize() for part in picture.name.split("-"))
+        out.append(f"inline constexpr int {name}Width = {picture.width};")
+        out.append(f"inline constexpr int {name}Height = {picture.height};")
+        out.append(f"inline constexpr std::uint32_t {name}[] = {{")
+        words = picture.argb_words()
+        for start in range(0, len(words), 6):
+            out.append("    " + " ".join(f"0x{w:08X}u," for w in words[start:start + 6]))
+        out.append("};")
+        out.append("")
+    out.append("}  // namespace tessavel::pixel_pictures")
+    return "\n".join(out) + "\n"
+
+
 # The program icon at the larger sizes that desktops ask for: which picture, and by what factor.
 LARGE_PROGRAM_ICONS = {48: ("program-16", 3), 64: ("program-32", 2), 128: ("program-32", 4),
                        256: ("program-32", 8)}
@@ -153,6 +184,8 @@ def main():
         (args.out / f"{picture.name}.png").write_bytes(picture.png())
         if args.preview:
             (args.out / f"{picture.name}-x8.png").write_bytes(picture.png(8))
+    (args.out / "pixel_pictures.h").write_text(
+        cpp_header([pictures[name] for name in ("program-16", "program-32", "smiling-face")]))
     for size, (source, factor) in LARGE_PROGRAM_ICONS.items():
         (args.out / f"program-{size}.png").write_bytes(pictures[source].png(factor))
     for icon, members in ICONS.items():

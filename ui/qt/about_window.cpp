@@ -18,10 +18,10 @@ AboutWindow::AboutWindow(QWidget* screen_owner, QMargins frame_margins)
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   controls_ = BuildWindow(*this, layout::kAboutWindow);
+
   setFixedSize(size());
   setWindowIcon(ProgramIcon());
   connect(controls_.Get<QPushButton>("Command1"), &QPushButton::clicked, this, &QDialog::close);
-  qApp->installEventFilter(this);
   screen_owner_ = screen_owner;
   assumed_frame_ = frame_margins;
   Load();
@@ -61,14 +61,10 @@ bool AboutWindow::event(QEvent* event) {
       if (own != assumed_frame_) Centre(own);
     }
   }
-  return QDialog::event(event);
-}
-
-bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   // The colour scheme changed while the window is open: follow it at once.
-  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+  if (event->type() == QEvent::ApplicationPaletteChange)
     ApplyColors(*this, layout::kAboutWindow, controls_);
-  return QDialog::eventFilter(watched, event);
+  return QDialog::event(event);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

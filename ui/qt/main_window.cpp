@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/date_description.h"
 #include "fitted_text.h"
@@ -44,7 +45,11 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   Q_UNUSED(accessible_installed);
   UseFocusStyle();
   controls_ = BuildWindow(*this, layout::kMainWindow);
-  setWindowIcon(ProgramIcon());
+  // The sizes that a window's caption and the task bar show at once; the large ones, for docks
+  // and window switchers, follow as soon as the window has first painted, so that they never
+  // delay it.
+  setWindowIcon(ProgramIcon(32));
+  installEventFilter(this);
   const auto& table = layout::kMainWindow;
   // The client area's corner goes to the place that the layout gives.
   setGeometry(Pixels(table.left), Pixels(table.top), Pixels(table.client_width),
@@ -69,8 +74,6 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
     auto* button = qobject_cast<QPushButton*>(now);
     calculate->setDefault(!(button && button != calculate && button->window() == this));
   });
-
-  qApp->installEventFilter(this);
 
   window_logic::LoadMainWindow(*this);
   // Typing replaces today's date rather than being refused by a full box.
@@ -115,10 +118,18 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The colour scheme changed while the program runs: follow it at once.
-  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-    ApplyColors(*this, layout::kMainWindow, controls_);
+  if (watched == this && event->type() == QEvent::Paint && !has_painted_) {
+    has_painted_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The colour scheme changed while the program runs: follow it at once.
+  if (event->type() == QEvent::ApplicationPaletteChange)
+    ApplyColors(*this, layout::kMainWindow, controls_);
+  return QWidget::event(event);
 }
 
 void MainWindow::Beep() {

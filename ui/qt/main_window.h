@@ -39,6 +39,7 @@ class MainWindow : public QWidget, public CalculateWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // The date that the box holds in words, as its tooltip and accessible description.
@@ -51,6 +52,7 @@ class MainWindow : public QWidget, public CalculateWindow {
   Effects effects_;
   BuiltControls controls_;
   QPointer<AboutWindow> about_;
+  bool has_painted_ = false;
 };
 
 }  // namespace tessavel::qt

@@ -1,21 +1,92 @@
 #include "qt_pictures.h"
 
 #include <QEvent>
+#include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "focus_style.h"
+#include "pixel_pictures.h"
 
 namespace tessavel::qt {
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/tessavel/program-%1.png").arg(size), QSize(size, size));
-  return icon;
+namespace {
+
+// A picture built into the program, without decoding a file.
+QImage PixelPicture(const std::uint32_t* pixels, int width, int height) {
+  // The image only refers to the array, which lives as long as the program.
+  return QImage(reinterpret_cast<const uchar*>(pixels), width, height,
+                width * static_cast<int>(sizeof(std::uint32_t)), QImage::Format_ARGB32);
+}
+
+// The program icon at every size that desktops ask for, each drawn on demand from the 16- or
+// 32-pixel picture by a whole factor, pixel for pixel: crisp, and no large pictures to decode at
+// start-up.
+class PixelIconEngine : public QIconEngine {
+ public:
+  explicit PixelIconEngine(int largest)
+      : largest_(largest),
+        small_(PixelPicture(pixel_pictures::kProgram16, pixel_pictures::kProgram16Width,
+                            pixel_pictures::kProgram16Height)),
+        large_(PixelPicture(pixel_pictures::kProgram32, pixel_pictures::kProgram32Width,
+                            pixel_pictures::kProgram32Height)) {}
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
+            QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QImage& source = SourceFor(size);
+    return source.size() * FactorFor(size, source);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QImage& source = SourceFor(size);
+    return QPixmap::fromImage(EnlargedByWholeFactor(source, FactorFor(size, source)));
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  QIconEngine* clone() const override { return new PixelIconEngine(*this); }
+
+ private:
+  static int Side(const QSize& size) { return std::max(1, std::min(size.width(), size.height())); }
+  // The 16-pixel picture for 16 and its odd multiples (48), the 32-pixel one for the rest.
+  const QImage& SourceFor(const QSize& size) const {
+    const int side = Side(size);
+    return side < 32 || (side % 32 != 0 && side % 16 == 0) ? small_ : large_;
+  }
+  static int FactorFor(const QSize& size, const QImage& source) {
+    return std::max(1, Side(size) / std::max(1, source.width()));
+  }
+
+  int largest_;
+  QImage small_;
+  QImage large_;
+};
+
+}  // namespace
+
+QIcon ProgramIcon(int largest) {
+  return QIcon(new PixelIconEngine(largest));
+}
+
+QImage EnlargedByWholeFactor(const QImage& picture, int factor) {
+  const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  if (factor <= 1) return source;
+  QImage enlarged(source.size() * factor, QImage::Format_ARGB32);
+  for (int y = 0; y < enlarged.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
+    auto* to = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
+    for (int x = 0; x < enlarged.width(); ++x) to[x] = from[x / factor];
+  }
+  return enlarged;
 }
 
 int WholeFactor(qreal device_pixel_ratio) {
@@ -34,11 +105,11 @@ void PictureBox::ShowForScreen() {
   const qreal ratio = devicePixelRatioF();
   if (ratio == shown_for_ratio_) return;
   shown_for_ratio_ = ratio;
-  const QImage face(QStringLiteral(":/tessavel/smiling-face.png"));
+  const QImage face = PixelPicture(pixel_pictures::kSmilingFace, pixel_pictures::kSmilingFaceWidth,
+                                   pixel_pictures::kSmilingFaceHeight);
   const int factor = WholeFactor(ratio);
   // Each pixel becomes factor x factor pixels of the screen, never a blend of two.
-  QPixmap enlarged = QPixmap::fromImage(
-      face.scaled(face.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  QPixmap enlarged = QPixmap::fromImage(EnlargedByWholeFactor(face, factor));
   enlarged.setDevicePixelRatio(ratio);
   setPixmap(enlarged);
   // The picture box takes the size of its picture: 32 by 32 at 96 dots per inch.

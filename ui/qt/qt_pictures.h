@@ -9,8 +9,11 @@
 
 namespace tessavel::qt {
 
-// The program icon from 16 to 256 pixels.
-QIcon ProgramIcon();
+// The program icon from 16 pixels up to `largest` (256).
+QIcon ProgramIcon(int largest = 256);
+
+// `picture` with each pixel made `factor` x `factor` pixels, never a blend of two.
+QImage EnlargedByWholeFactor(const QImage& picture, int factor);
 
 // The whole factor that a pixel picture is enlarged by on a screen of `device_pixel_ratio`: the
 // nearest whole number, at least 1 (2 at 2, 3 at 3, 2 at 1.5, 1 at 1.25).
