@@ -7,7 +7,8 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format
                xvfb xauth dbus at-spi2-core python3-pyatspi imagemagick
                desktop-file-utils appstream lintian dpkg-dev file)
-# Tessavel.exe: the cross compiler, and Wine and icoutils to test what it builds.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils)
+# Tessavel.exe: the cross compiler, and Wine (with Windows' font metrics) and icoutils to test
+# what it builds.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine icoutils)
 # clang: the sanitizer build, the fuzzers and the core against libc++.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libc++-dev libc++abi-dev)

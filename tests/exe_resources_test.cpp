@@ -36,7 +36,8 @@ TEST(ExecutableResources, AreTheIconsAndTheVersionRecord) {
   const Resource* version = FindResource(resources, kVersionType, 1);
   ASSERT_NE(version, nullptr);
   ExpectVersionRecord(version->data);
-  EXPECT_EQ(resources.size(), 7u);
+  ExpectManifest(resources);
+  EXPECT_EQ(resources.size(), 8u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "fake_calculate_window.h"
@@ -92,6 +93,15 @@ TEST(CreditLineWithSign, PutsTheSignInPlaceOfTheFifteenthCharacter) {
   EXPECT_EQ(window_logic::CreditLineWithSign(credit->caption),
             "A free program\xC2\xA9"
             "from Quenneby Software");
+}
+
+TEST(WholeFactor, IsTheNearestWholeScaleAndAtLeastOne) {
+  const struct {
+    double scale;
+    int factor;
+  } cases[] = {{1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2},  {2.0, 2},          {2.5, 3},
+               {3.0, 3}, {0.5, 1},  {0.0, 1},  {-2.0, 1}, {std::nan(""), 1}, {1e9, 64}};
+  for (const auto& c : cases) EXPECT_EQ(window_logic::WholeFactor(c.scale), c.factor) << c.scale;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace tessavel::testing_support {
 inline constexpr std::uint16_t kIconType = 3;
 inline constexpr std::uint16_t kGroupIconType = 14;
 inline constexpr std::uint16_t kVersionType = 16;
+inline constexpr std::uint16_t kManifestType = 24;
 
 inline const Resource* FindResource(const std::vector<Resource>& resources, std::uint16_t type,
                                     std::uint16_t id) {
@@ -107,6 +108,22 @@ inline void ExpectVersionRecord(const Bytes& data) {
     EXPECT_TRUE(table.children[i].is_text) << entries[i].first;
     EXPECT_EQ(table.children[i].text, entries[i].second);
   }
+}
+
+// The application manifest, resource 24/1: per-monitor DPI awareness with its fallbacks, Common
+// Controls 6, and every Windows version from Vista to 10 and 11 named as supported.
+inline void ExpectManifest(const std::vector<Resource>& resources) {
+  const Resource* manifest = FindResource(resources, kManifestType, 1);
+  ASSERT_NE(manifest, nullptr) << "no manifest";
+  const std::string text(manifest->data.begin(), manifest->data.end());
+  for (const char* part :
+       {"<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+        "PerMonitorV2, PerMonitor, System</dpiAwareness>",
+        ">true/pm</dpiAware>", "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+        "{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+        "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+        "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 }  // namespace tessavel::testing_support

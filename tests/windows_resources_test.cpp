@@ -18,6 +18,7 @@ TEST(WindowsResources, CompileToTheIconsAndTheVersionRecord) {
   const Resource* version = FindResource(*resources, kVersionType, 1);
   ASSERT_NE(version, nullptr);
   ExpectVersionRecord(version->data);
+  ExpectManifest(*resources);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "window_logic.h"
 
+#include <cmath>
+
 #include "core/box_conversions.h"
 #include "services/calendar_text.h"
 
@@ -26,6 +28,11 @@ void LoadMainWindow(CalculateWindow& window) {
 Place CentreOnScreen(float screen_width, float screen_height, float window_width,
                      float window_height) {
   return Place{(screen_width - window_width) / 2.0f, (screen_height - window_height) / 2.0f};
+}
+
+int WholeFactor(double scale) {
+  if (!(scale >= 1.5)) return 1;  // also for a scale that is not a number
+  return scale >= 64.0 ? 64 : static_cast<int>(std::lround(scale));
 }
 
 std::string CreditLineWithSign(std::string_view stored_caption) {

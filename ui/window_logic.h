@@ -25,6 +25,11 @@ struct Place {
 Place CentreOnScreen(float screen_width, float screen_height, float window_width,
                      float window_height);
 
+// The whole factor that a pixel picture is enlarged by at `scale` (the screen's dots per inch over
+// 96, or its device pixel ratio): the nearest whole number, at least 1. 1.25 gives 1, 1.5 and 2
+// give 2, 3 gives 3. Pictures so enlarged repeat each pixel and stay crisp.
+int WholeFactor(double scale);
+
 // The About window's credit line as its Load leaves it: the 15th character becomes the sign ©.
 std::string CreditLineWithSign(std::string_view stored_caption);
 

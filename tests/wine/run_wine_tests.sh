@@ -19,7 +19,7 @@ imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower
 echo "imports: $(echo $imports)"
 echo "size: $(stat -c %s "$exe") bytes"
 for dll in $imports; do
-  case " kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll " in
+  case " kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll " in
     *" $dll "*) ;;
     *) echo "FAIL: Tessavel.exe needs $dll"; failed=1 ;;
   esac
@@ -37,16 +37,39 @@ while read -r line; do
 done < <(wrestool -l "$exe")
 TESSAVEL_EXTRACTED_RESOURCES=$work/resources "$checker" || failed=1
 
-# The program under Wine: a private prefix in the build folder, one wineserver for the run.
+# The program under Wine: a private prefix in the build folder, one wineserver for each dpi, at
+# 96, 144 and 192 dots per inch (LogPixels), with Windows' own font metrics (fonts-wine). A
+# screenshot of each run, with About open, is left in the work folder to look at.
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -e
-  wineserver -p
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then wine wineboot -i >/dev/null 2>&1; fi
-  # Windows close without waiting for a window manager.
-  wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
-  timeout 300 wine "$0" "$(winepath -w "$1")" | tr -d "\r"
-' "$driver" "$exe" || failed=1
+for dpi in 96 144 192; do
+  echo "== at $dpi dpi"
+  xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
+    # pipefail: the verdict of the driver, not that of the filter after it.
+    set -eo pipefail
+    wineserver -p
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then wine wineboot -i >/dev/null 2>&1; fi
+    # Windows close without waiting for a window manager.
+    wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
+    for key in "HKCU\\Control Panel\\Desktop" \
+               "HKLM\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"; do
+      wine reg add "$key" /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
+    done
+    # The new dpi holds from the next start of the wineserver.
+    wineserver -k; wineserver -w; wineserver -p
+    # The driver asks for a screenshot by leaving a file SHOT.ready, and goes on once it is gone.
+    shot="$2/screen-$3dpi.png"
+    rm -f "$shot" "$shot.ready"
+    ( for _ in $(seq 600); do
+        if [ -f "$shot.ready" ]; then import -window root "$shot" || true; rm -f "$shot.ready"; fi
+        [ -f "$shot" ] && break
+        sleep 0.1
+      done ) &
+    TESSAVEL_SCREENSHOT=$(winepath -w "$shot") timeout 300 wine "$0" "$(winepath -w "$1")" |
+      tr -d "\r"
+    wait
+    wineserver -k
+  ' "$driver" "$exe" "$work" "$dpi" || failed=1
+done
 exit "$failed"

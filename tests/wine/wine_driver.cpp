@@ -3,7 +3,10 @@
 // reads its message boxes and About window, and ends it with Exit. Every wait is bounded.
 // Usage: wine_driver.exe PATH\Tessavel.exe     Prints one line a check and a closing count.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -12,6 +15,8 @@
 #include "services/calendar_text.h"
 #include "ui/control_ids.h"
 #include "ui/layout.h"
+#include "ui/win32/layout_window.h"
+#include "ui/window_logic.h"
 
 namespace {
 
@@ -130,17 +135,151 @@ bool ReadMessageBox(MessageSeen& seen) {
   return WaitFor<bool>([] { return Windows(L"#32770").empty(); });
 }
 
+DWORD ui_thread = 0;
+HWND Focus() {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  GetGUIThreadInfo(ui_thread, &thread);
+  return thread.hwndFocus;
+}
+
+// A click in a control, as the mouse gives it: the control takes the focus.
+void ClickIn(HWND control) {
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  WaitFor<bool>([&] { return Focus() == control; }, 3000);
+}
+
+// Runs Calculate with Enter in `enter_in`, reads the message box and closes it; the focus must
+// then be back in that box, so that typing goes there.
 void CheckMessage(const char* what, const wchar_t* from, const wchar_t* to, const wchar_t* span,
-                  const wchar_t* text, const wchar_t* title, bool icon) {
+                  const wchar_t* text, const wchar_t* title, bool icon, const char* enter_in) {
   Set("txtFromDate", from);
   Set("txtToDate", to);
   Set("txtSpan", span);
-  Click(main_window, "btnCalculate", kMainWindow);
+  ClickIn(Box(enter_in));
+  Key(Box(enter_in), VK_RETURN);
   MessageSeen seen;
   const bool shown = ReadMessageBox(seen);
   Check(what, shown && seen.text == text && seen.title == title && seen.icon == icon,
         L"\"" + seen.text + L"\" titled \"" + seen.title + L"\"" +
             (seen.icon ? L" with" : L" without") + L" an icon");
+  const bool back = WaitFor<bool>([&] { return Focus() == Box(enter_in); }, 3000);
+  Check("the focus is back where it was after the message", back, L"in " + Widen(enter_in));
+}
+
+// The tooltip text of a date box, read from the program's own memory.
+std::wstring TooltipOf(HANDLE process, HWND box) {
+  HWND tooltips = nullptr;
+  for (HWND window : Windows(L"tooltips_class32")) tooltips = window;
+  if (!tooltips) {
+    // Tooltip windows are hidden until shown: look for hidden ones too.
+    struct Search {
+      HWND found = nullptr;
+    } search;
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          wchar_t name[64] = {};
+          GetClassNameW(window, name, 64);
+          if (owner == process_id && lstrcmpW(name, L"tooltips_class32") == 0)
+            reinterpret_cast<Search*>(data)->found = window;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    tooltips = search.found;
+  }
+  if (!tooltips) return L"(no tooltips)";
+  constexpr SIZE_T kChars = 128;
+  auto* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, sizeof(TOOLINFOW) + 2 * kChars, MEM_COMMIT, PAGE_READWRITE));
+  if (!remote) return L"(no memory)";
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = main_window;
+  tool.uId = reinterpret_cast<UINT_PTR>(box);
+  tool.lpszText = reinterpret_cast<wchar_t*>(remote + sizeof(TOOLINFOW));
+  WriteProcessMemory(process, remote, &tool, sizeof(tool), nullptr);
+  wchar_t zeros[kChars] = {};
+  WriteProcessMemory(process, remote + sizeof(TOOLINFOW), zeros, sizeof(zeros), nullptr);
+  SendMessageTimeoutW(tooltips, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(remote),
+                      SMTO_ABORTIFHUNG, 5000, nullptr);
+  wchar_t text[kChars] = {};
+  ReadProcessMemory(process, remote + sizeof(TOOLINFOW), text, sizeof(text) - sizeof(wchar_t),
+                    nullptr);
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  return text;
+}
+
+// Where the test runs on a screen that can be photographed (TESSAVEL_SCREENSHOT names the
+// picture), asks for a screenshot and waits, at most ten seconds, until it is taken.
+void Screenshot() {
+  wchar_t path[MAX_PATH] = {};
+  if (!GetEnvironmentVariableW(L"TESSAVEL_SCREENSHOT", path, MAX_PATH)) return;
+  const std::wstring ready = std::wstring(path) + L".ready";
+  HANDLE file = CreateFileW(ready.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  CloseHandle(file);
+  WaitFor<bool>([&] { return GetFileAttributesW(ready.c_str()) == INVALID_FILE_ATTRIBUTES; },
+                10000);
+}
+
+// A control's place in its window's client area.
+RECT ClientRect(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::wstring Describe(const RECT& rect) {
+  return std::to_wstring(rect.left) + L"," + std::to_wstring(rect.top) + L" " +
+         std::to_wstring(rect.right - rect.left) + L"x" + std::to_wstring(rect.bottom - rect.top);
+}
+
+// Every control where the table puts it at this dpi, every label's caption whole in Windows'
+// own font metrics, and the client area of the table's size.
+void CheckLayout(HWND window, const tessavel::layout::Window& table, UINT dpi) {
+  using tessavel::win32::Pixels;
+  std::wstring misplaced;
+  std::wstring cut;
+  HDC screen = GetDC(nullptr);
+  const int factor = tessavel::window_logic::WholeFactor(dpi / 96.0);
+  for (const auto& control : table.controls) {
+    HWND handle = GetDlgItem(window, ControlId(table, control.name));
+    const RECT got = ClientRect(handle);
+    RECT want{Pixels(control.left, dpi), Pixels(control.top, dpi),
+              Pixels(control.left + control.width, dpi), Pixels(control.top + control.height, dpi)};
+    if (control.kind == tessavel::layout::ControlKind::PictureBox)
+      want = RECT{want.left, want.top, want.left + 32 * factor, want.top + 32 * factor};
+    const bool same_size = got.right - got.left == want.right - want.left &&
+                           got.bottom - got.top == want.bottom - want.top;
+    if (got.left != want.left || got.top != want.top || !same_size)
+      misplaced += Widen(std::string(control.name)) + L" at " + Describe(got) + L" not " +
+                   Describe(want) + L"; ";
+    if (control.kind != tessavel::layout::ControlKind::Label) continue;
+    const LOGFONTW logfont = tessavel::win32::LogFontFor(control.font, dpi);
+    HFONT font = CreateFontIndirectW(&logfont);
+    HGDIOBJ previous = SelectObject(screen, font);
+    const std::wstring caption = Text(handle);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
+    SelectObject(screen, previous);
+    DeleteObject(font);
+    if (size.cx > got.right - got.left)
+      cut += L"\"" + caption + L"\" needs " + std::to_wstring(size.cx) + L" in " + Describe(got) +
+             L"; ";
+  }
+  ReleaseDC(nullptr, screen);
+  RECT client{};
+  GetClientRect(window, &client);
+  const bool client_size = client.right == Pixels(table.client_width, dpi) &&
+                           client.bottom == Pixels(table.client_height, dpi);
+  const std::string name(table.name);
+  Check((name + " is laid out for the screen's dpi").c_str(), misplaced.empty() && client_size,
+        misplaced + L"client " + Describe(client) + L" at " + std::to_wstring(dpi) + L" dpi");
+  Check((name + ": every label shows its caption whole").c_str(), cut.empty(), cut);
 }
 
 }  // namespace
@@ -171,6 +310,22 @@ int wmain(int argc, wchar_t** argv) {
     TerminateProcess(process.hProcess, 1);
     return 1;
   }
+
+  ui_thread = GetWindowThreadProcessId(main_window, nullptr);
+  HDC screen = GetDC(nullptr);
+  const UINT dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
+  ReleaseDC(nullptr, screen);
+  std::wprintf(L"at %u dpi\n", dpi);
+
+  // The From Date box has the focus, with its text selected so that typing replaces it.
+  WaitFor<bool>([] { return Focus() == Box("txtFromDate"); }, 5000);
+  DWORD selection_start = 1, selection_end = 0;
+  SendMessageTimeoutW(Box("txtFromDate"), EM_GETSEL, reinterpret_cast<WPARAM>(&selection_start),
+                      reinterpret_cast<LPARAM>(&selection_end), SMTO_ABORTIFHUNG, 5000, nullptr);
+  Check("From Date has the focus, its text selected",
+        Focus() == Box("txtFromDate") && selection_start == 0 && selection_end == 10,
+        L"selection " + std::to_wstring(selection_start) + L"-" + std::to_wstring(selection_end));
+  CheckLayout(main_window, kMainWindow, dpi);
 
   // Start: title, today's date twice and 0.
   Check("its title", Text(main_window) == L"Quenneby's Tessavel - Vers 1.0", Text(main_window));
@@ -204,24 +359,77 @@ int wmain(int argc, wchar_t** argv) {
 
   // The four messages.
   CheckMessage("too many fields missing", L"", L"", L"30", L"Too many fields missing!",
-               L"You blew it!", true);
+               L"You blew it!", true, "txtSpan");
   CheckMessage("a bad From Date", L"bad", L"", L"30", L"The From Date is in error", L"You blew it!",
-               true);
+               true, "txtFromDate");
   CheckMessage("a bad To Date", L"", L"bad", L"30", L"The To Date is in error", L"You blew it!",
-               true);
+               true, "txtToDate");
   CheckMessage("a bad span", L"12/01/1997", L"", L"x", L"The span that you entered is invalid",
-               L"Tessavel", false);
+               L"Tessavel", false, "txtSpan");
+
+  // A result too wide for its box is drawn in a smaller size of the box's font, whole; typing
+  // brings the table's size back. Where the edit control puts each character tells both.
+  const auto x_of = [](int index) {
+    DWORD_PTR position = 0;
+    SendMessageTimeoutW(Box("txtSpan"), EM_POSFROMCHAR, static_cast<WPARAM>(index), 0,
+                        SMTO_ABORTIFHUNG, 5000, &position);
+    return static_cast<int>(static_cast<short>(LOWORD(position)));
+  };
+  int digit_width = 0;  // of a digit in the table's font
+  int needed = 0;       // of the result in the table's font
+  {
+    const LOGFONTW logfont = tessavel::win32::LogFontFor(
+        tessavel::layout::FindControl(kMainWindow, "txtSpan")->font, dpi);
+    HFONT table_font = CreateFontIndirectW(&logfont);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, table_font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, L"3", 1, &size);
+    digit_width = size.cx;
+    GetTextExtentPoint32W(dc, L"-3615899", 8, &size);
+    needed = size.cx;
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(table_font);
+  }
+  Set("txtFromDate", L"12/31/9999");
+  Set("txtToDate", L"01/01/0100");
+  Set("txtSpan", L"");
+  Click(main_window, "btnCalculate", kMainWindow);
+  const bool written = BoxBecomes("txtSpan", L"-3615899");
+  RECT span_client{};
+  GetClientRect(Box("txtSpan"), &span_client);
+  const int first = x_of(0), second = x_of(1), third = x_of(2), last = x_of(7);
+  Check("a Span too wide for its box is shown whole, smaller",
+        written && needed > span_client.right && first >= 0 && last < span_client.right &&
+            third - second < digit_width,
+        L"minus at " + std::to_wstring(first) + L", last digit at " + std::to_wstring(last) +
+            L" of " + std::to_wstring(span_client.right) + L"; a digit " +
+            std::to_wstring(third - second) + L" wide, " + std::to_wstring(digit_width) +
+            L" at the table's size, which would need " + std::to_wstring(needed));
+  ClickIn(Box("txtSpan"));
+  Key(Box("txtSpan"), VK_END);
+  PostMessageW(Box("txtSpan"), WM_CHAR, L'0', 1);
+  Check("typing brings the table's size back",
+        WaitFor<bool>(
+            [&] { return Text(Box("txtSpan")).size() == 9 && x_of(2) - x_of(1) == digit_width; },
+            3000),
+        std::to_wstring(x_of(8) - x_of(7)) + L" wide");
+
+  // Each date box describes its date in words as its tooltip.
+  Set("txtFromDate", L"12/01/1997");
+  Set("txtToDate", L"02/30/1997");
+  Sleep(200);
+  const std::wstring from_words = TooltipOf(process.hProcess, Box("txtFromDate"));
+  const std::wstring to_words = TooltipOf(process.hProcess, Box("txtToDate"));
+  Check("the date boxes' tooltips give the date in words",
+        from_words == L"Monday, December 1, 1997" && to_words == L"Not a date",
+        from_words + L" / " + to_words);
   Set("txtFromDate", L"12/01/1997");
   Set("txtSpan", L"30");
 
   // Tab order: from From Date through the buttons and back.
-  GUITHREADINFO thread{};
-  thread.cbSize = sizeof(thread);
-  const DWORD ui_thread = GetWindowThreadProcessId(main_window, nullptr);
-  auto focus = [&] {
-    GetGUIThreadInfo(ui_thread, &thread);
-    return thread.hwndFocus;
-  };
+  auto focus = [] { return Focus(); };
   // A click in the From Date box puts the focus there.
   PostMessageW(Box("txtFromDate"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessageW(Box("txtFromDate"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
@@ -257,6 +465,23 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring credit = Text(GetDlgItem(about, ControlId(kAboutWindow, "Label4")));
   Check("the credit line carries the sign once",
         credit == L"A free program\u00A9from Quenneby Software", credit);
+  CheckLayout(about, kAboutWindow, dpi);
+  Screenshot();
+
+  // Switching windows and back: each window gives the focus back to the control that had it.
+  SetForegroundWindow(main_window);
+  WaitFor<bool>([] { return GetForegroundWindow() == main_window; }, 3000);
+  ClickIn(Box("txtSpan"));
+  SetForegroundWindow(about);
+  Check(
+      "bringing About to the front puts the focus on OK",
+      WaitFor<bool>(
+          [&] { return Focus() == GetDlgItem(about, ControlId(kAboutWindow, "Command1")); }, 3000));
+  SetForegroundWindow(main_window);
+  Check("back in the main window, the focus is where it was",
+        WaitFor<bool>([] { return Focus() == Box("txtSpan"); }, 3000));
+  SetForegroundWindow(about);
+  WaitFor<bool>([] { return GetForegroundWindow() != main_window; }, 3000);
   Key(GetDlgItem(about, ControlId(kAboutWindow, "Command1")), VK_ESCAPE);
   Sleep(300);
   Check("Escape leaves About open", Windows(L"TessavelAbout").size() == 1);

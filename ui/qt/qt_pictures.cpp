@@ -11,6 +11,7 @@
 
 #include "focus_style.h"
 #include "pixel_pictures.h"
+#include "ui/window_logic.h"
 
 namespace tessavel::qt {
 
@@ -90,7 +91,7 @@ QImage EnlargedByWholeFactor(const QImage& picture, int factor) {
 }
 
 int WholeFactor(qreal device_pixel_ratio) {
-  return std::max(1, static_cast<int>(std::lround(device_pixel_ratio)));
+  return window_logic::WholeFactor(device_pixel_ratio);
 }
 
 PictureBox::PictureBox(layout::Picture picture, QWidget* parent)

@@ -10,7 +10,8 @@ namespace tessavel::win32 {
 
 AboutWindow::AboutWindow(HWND owner, std::function<void()> on_closed)
     : LayoutWindow(layout::kAboutWindow, L"TessavelAbout",
-                   Frame{WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, owner}),
+                   Frame{WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, owner},
+                   "Command1"),
       on_closed_(std::move(on_closed)) {
   Load();
 }
@@ -20,14 +21,13 @@ AboutWindow::AboutWindow(HWND owner, std::function<void()> on_closed)
 void AboutWindow::Load() {
   RECT outer;
   GetWindowRect(Handle(), &outer);
-  const auto twips = [](int pixels) {
-    return static_cast<float>(MulDiv(pixels, 1440, ScreenDpi()));
-  };
+  const UINT dpi = Dpi();
+  const auto twips = [dpi](int pixels) { return static_cast<float>(Twips(pixels, dpi)); };
   const auto place = window_logic::CentreOnScreen(
       twips(GetSystemMetrics(SM_CXSCREEN)), twips(GetSystemMetrics(SM_CYSCREEN)),
       twips(outer.right - outer.left), twips(outer.bottom - outer.top));
-  const auto pixels = [](float twips_value) {
-    return static_cast<int>(std::floor(twips_value * static_cast<float>(ScreenDpi()) / 1440.0f));
+  const auto pixels = [dpi](float twips_value) {
+    return static_cast<int>(std::floor(twips_value * static_cast<float>(dpi) / 1440.0f));
   };
   SetWindowPos(Handle(), nullptr, pixels(place.left), pixels(place.top), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,6 +1,8 @@
 // A top-level Win32 window built from its control table: BUTTON, EDIT and STATIC controls
-// placed in twips at the screen's dpi, with the table's fonts, colours and tab order. Windows
-// derived from it handle their own messages and fall back on OnMessage here.
+// placed in twips at the dots per inch of the monitor that the window is on, with the table's
+// fonts, colours and tab order; laid out again when the window moves to a monitor of another
+// scale (WM_DPICHANGED). Windows derived from it handle their own messages and fall back on
+// OnMessage here.
 #pragma once
 
 #include <windows.h>
@@ -13,9 +15,15 @@
 
 namespace tessavel::win32 {
 
-int ScreenDpi();
-int Pixels(int twips);  // at the screen's dpi
+// Dots per inch: of the system (the primary screen), and of the monitor that `window` is on
+// where Windows can say (Windows 10 1607 and later), else the system's.
+UINT SystemDpi();
+UINT WindowDpi(HWND window);
+int Pixels(int twips, UINT dpi);
+int Twips(int pixels, UINT dpi);
 COLORREF ColorFor(layout::ColorRef color);
+// The font that the table names, at `dpi`, with a substitute where the system lacks the family.
+LOGFONTW LogFontFor(const layout::Font& font, UINT dpi);
 
 class LayoutWindow {
  public:
@@ -26,6 +34,9 @@ class LayoutWindow {
   HWND Handle() const { return handle_; }
   HWND Control(std::string_view name) const;
   const layout::Window& Table() const { return table_; }
+  UINT Dpi() const { return dpi_; }
+  // The font of a control as the table gives it, at the window's dpi.
+  HFONT TableFont(std::string_view name);
 
  protected:
   struct Frame {
@@ -33,28 +44,44 @@ class LayoutWindow {
     DWORD ex_style;
     HWND owner;
   };
-  // Creates the window, hidden, with its client area where the table puts it, and its
-  // controls.
-  LayoutWindow(const layout::Window& table, const wchar_t* class_name, Frame frame);
+  // Creates the window, hidden, with its client area where the table puts it, its controls, and
+  // the control that takes the focus when the window is first activated.
+  LayoutWindow(const layout::Window& table, const wchar_t* class_name, Frame frame,
+               std::string_view first_focus);
 
   // Messages of this window; what a window does not handle itself goes to DefWindowProc.
   virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // Called once the window is gone; the object may delete itself here.
   virtual void OnDestroyed() {}
+  // Called after the window was laid out for a new dpi, for what a window sizes itself.
+  virtual void OnLaidOut() {}
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void CreateControls();
   void OrderForTabbing();
+  // Places and sizes the window (at `suggested`, when Windows gives one) and every control for
+  // the window's dpi, with fonts, icons and pictures for it.
+  void LayOut(const RECT* suggested);
   HFONT FontFor(const layout::Font& font);
   HBRUSH BrushFor(layout::ColorRef color);
   LRESULT ControlColours(HDC dc, HWND control);
+  void DrawPicture(const DRAWITEMSTRUCT& item);
+  void LoadIcons();
+  void ReleaseFonts();
 
   const layout::Window& table_;
+  DWORD style_ = 0;
+  DWORD ex_style_ = 0;
   HWND handle_ = nullptr;
+  UINT dpi_ = 96;
+  HWND focus_ = nullptr;  // the control that had the focus when the window was last active
   std::vector<std::pair<std::string_view, HWND>> controls_;
   std::vector<std::pair<layout::Font, HFONT>> fonts_;
   std::vector<std::pair<layout::ColorRef, HBRUSH>> brushes_;
+  HICON big_icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  HICON face_ = nullptr;
 };
 
 // Runs the message loop until the program ends, giving each message to the dialog manager of

@@ -1,24 +1,83 @@
 #include "main_window.h"
 
+#include <commctrl.h>
+
+#include "core/date_description.h"
 #include "core/identity.h"
 #include "text_conversion.h"
 #include "ui/control_ids.h"
 #include "ui/window_logic.h"
 
 namespace tessavel::win32 {
+namespace {
+
+constexpr double kSmallestFittedPoints = 7.0;
+constexpr Box kBoxes[] = {Box::FromDate, Box::ToDate, Box::Span};
+
+std::size_t Index(Box box) {
+  return static_cast<std::size_t>(box);
+}
+
+// The width of `text` in `font`, in pixels.
+int TextWidth(HWND box, HFONT font, const std::wstring& text) {
+  HDC dc = GetDC(box);
+  HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  ReleaseDC(box, dc);
+  return size.cx;
+}
+
+// The room that an edit control has for its text: its client area less its margins, and a
+// pixel for the caret.
+int TextRoom(HWND box) {
+  RECT client{};
+  GetClientRect(box, &client);
+  const auto margins = static_cast<DWORD>(SendMessageW(box, EM_GETMARGINS, 0, 0));
+  return client.right - client.left - LOWORD(margins) - HIWORD(margins) - 1;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(std::function<void()> after_first_paint)
-    : LayoutWindow(layout::kMainWindow, L"TessavelMain", Frame{WS_OVERLAPPEDWINDOW, 0, nullptr}),
+    : LayoutWindow(layout::kMainWindow, L"TessavelMain", Frame{WS_OVERLAPPEDWINDOW, 0, nullptr},
+                   "txtFromDate"),
       after_first_paint_(std::move(after_first_paint)) {
+  CreateTooltips();
   window_logic::LoadMainWindow(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  for (HFONT font : fitted_fonts_)
+    if (font) DeleteObject(font);
+}
+
+void MainWindow::CreateTooltips() {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  for (const Box box : {Box::FromDate, Box::ToDate}) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(BoxFor(box));
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
 
 void MainWindow::Show(int show_command) {
   ShowWindow(Handle(), show_command);
   UpdateWindow(Handle());
-  SetFocus(Control("txtFromDate"));
+  // Typing replaces today's date rather than being refused by a full box.
+  HWND from_date = BoxFor(Box::FromDate);
+  SetFocus(from_date);
+  SendMessageW(from_date, EM_SETSEL, 0, -1);
 }
 
 HWND MainWindow::BoxFor(Box box) const {
@@ -30,13 +89,58 @@ std::string MainWindow::BoxText(Box box) const {
 }
 
 void MainWindow::SetBoxText(Box box, const std::string& text) {
+  writing_ = true;
   SetWindowText(BoxFor(box), text);
+  writing_ = false;
+  FitText(box);
+  if (box != Box::Span) DescribeDate(box);
+}
+
+void MainWindow::FitText(Box box) {
+  HWND handle = BoxFor(box);
+  HFONT table_font = TableFont(window_logic::BoxControlName(box));
+  const std::wstring text = Widen(WindowText(handle));
+  const int room = TextRoom(handle);
+  HFONT chosen = table_font;
+  HFONT fitted = nullptr;
+  if (TextWidth(handle, table_font, text) > room) {
+    LOGFONTW logfont{};
+    GetObjectW(table_font, sizeof(logfont), &logfont);
+    const double table_points = -logfont.lfHeight * 72.0 / Dpi();
+    for (double points = table_points - 0.25; points >= kSmallestFittedPoints; points -= 0.25) {
+      logfont.lfHeight = -static_cast<LONG>(points * Dpi() / 72.0 + 0.5);
+      HFONT candidate = CreateFontIndirectW(&logfont);
+      if (fitted) DeleteObject(fitted);
+      fitted = candidate;
+      if (TextWidth(handle, candidate, text) <= room) break;
+    }
+    if (fitted) chosen = fitted;
+  }
+  SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+  HFONT& previous = fitted_fonts_[Index(box)];
+  if (previous) DeleteObject(previous);
+  previous = fitted;
+}
+
+void MainWindow::DescribeDate(Box box) {
+  if (!tooltips_) return;
+  const auto words = DescribeDateBox(BoxText(box));
+  const std::wstring description = words ? Widen(*words) : L"Not a date";
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(BoxFor(box));
+  tool.lpszText = const_cast<wchar_t*>(description.c_str());
+  SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
                              std::optional<std::string_view> title) {
+  // Once the message is dismissed, typing goes where it went before.
+  HWND focused = GetFocus();
   MessageBoxW(Handle(), Widen(prompt).c_str(), Widen(title.value_or(kApplicationTitle)).c_str(),
               static_cast<UINT>(flags.value_or(MB_OK)));
+  if (focused && IsWindow(focused) && IsChild(Handle(), focused)) SetFocus(focused);
 }
 
 void MainWindow::Beep() {
@@ -45,12 +149,18 @@ void MainWindow::Beep() {
 
 void MainWindow::OnAbout() {
   if (about_) {
-    // One About window: a second press brings it to the front.
+    // One About window: a second press brings it to the front, with the focus where it was.
     SetForegroundWindow(about_->Handle());
     return;
   }
   about_ = std::make_unique<AboutWindow>(Handle(), [this] { about_.reset(); });
   about_->Show();
+}
+
+void MainWindow::OnLaidOut() {
+  // The fonts are new for the new dpi: fit the texts again with them.
+  for (const Box box : kBoxes)
+    if (BoxFor(box)) FitText(box);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -61,6 +171,21 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         if (id == layout::ControlId(Table(), "btnCalculate")) Calculate(*this);
         if (id == layout::ControlId(Table(), "btnAbout")) OnAbout();
         if (id == layout::ControlId(Table(), "btnExit")) DestroyWindow(Handle());
+      }
+      if (HIWORD(wparam) == EN_CHANGE && !writing_) {
+        // Typed text: the table's size again (a text too long scrolls), and the date in words.
+        for (const Box box : kBoxes) {
+          if (reinterpret_cast<HWND>(lparam) != BoxFor(box)) continue;
+          HFONT& fitted = fitted_fonts_[Index(box)];
+          if (fitted) {
+            SendMessageW(BoxFor(box), WM_SETFONT,
+                         reinterpret_cast<WPARAM>(TableFont(window_logic::BoxControlName(box))),
+                         TRUE);
+            DeleteObject(fitted);
+            fitted = nullptr;
+          }
+          if (box != Box::Span) DescribeDate(box);
+        }
       }
       return 0;  // IDCANCEL, which Escape sends, does nothing
     case WM_PAINT:

@@ -25,13 +25,22 @@ class MainWindow : public LayoutWindow, public CalculateWindow {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnLaidOut() override;
 
  private:
   HWND BoxFor(Box box) const;
   void OnAbout();
+  // Shows the box's text whole: in the table's font where it fits, else in a smaller size of it.
+  void FitText(Box box);
+  // The date that a date box holds in words, as the box's tooltip.
+  void DescribeDate(Box box);
+  void CreateTooltips();
 
   std::unique_ptr<AboutWindow> about_;
   std::function<void()> after_first_paint_;
+  HWND tooltips_ = nullptr;
+  bool writing_ = false;  // the program, not the user, is changing a box
+  HFONT fitted_fonts_[3] = {};
 };
 
 }  // namespace tessavel::win32
