@@ -495,6 +495,26 @@ int wmain(int argc, wchar_t** argv) {
   Key(GetDlgItem(about, ControlId(kAboutWindow, "Command1")), VK_RETURN);
   Check("Enter closes About", WaitFor<bool>([] { return Windows(L"TessavelAbout").empty(); }));
 
+  // Moved to a monitor of one and a half times the scale (WM_DPICHANGED, with the window rectangle
+  // that Windows suggests, in the program's memory): everything is laid out again for it.
+  {
+    const UINT new_dpi = dpi * 3 / 2;
+    RECT outer{}, client{};
+    GetWindowRect(main_window, &outer);
+    GetClientRect(main_window, &client);
+    RECT suggested{
+        outer.left, outer.top,
+        outer.right + tessavel::win32::Pixels(kMainWindow.client_width, new_dpi) - client.right,
+        outer.bottom + tessavel::win32::Pixels(kMainWindow.client_height, new_dpi) - client.bottom};
+    void* remote =
+        VirtualAllocEx(process.hProcess, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    WriteProcessMemory(process.hProcess, remote, &suggested, sizeof(suggested), nullptr);
+    SendMessageTimeoutW(main_window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(new_dpi, new_dpi),
+                        reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, nullptr);
+    VirtualFreeEx(process.hProcess, remote, 0, MEM_RELEASE);
+    CheckLayout(main_window, kMainWindow, new_dpi);
+  }
+
   // Exit, with About open, ends the process.
   Click(main_window, "btnAbout", kMainWindow);
   WaitFor<bool>([] { return !Windows(L"TessavelAbout").empty(); });
