@@ -536,9 +536,15 @@ class MainWindowTest : public QObject {
     for (int y = 0; y < face.height(); ++y)
       for (int x = 0; x < face.width(); ++x) colours.insert(face.pixel(x, y));
     QVERIFY2(colours.size() <= 5, qPrintable(QString::number(colours.size())));
-    const QIcon icon = window_->windowIcon();
+    // The small sizes at once; the large ones once the window has painted.
+    window_->repaint();
     for (const int size : {16, 32, 48, 64, 128, 256})
-      QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+      QTRY_VERIFY(window_->windowIcon().availableSizes().contains(QSize(size, size)));
+    const QImage large = window_->windowIcon().pixmap(QSize(256, 256), 1.0).toImage();
+    QCOMPARE(large.size(), QSize(256, 256));
+    // The 32-pixel picture, each pixel 8 x 8.
+    for (int y = 0; y < 256; y += 8)
+      for (int x = 0; x < 256; x += 8) QCOMPARE(large.pixel(x + 7, y + 7), large.pixel(x, y));
   }
 
   void mainWindowIsAFrameToScreenReaders() {

@@ -37,8 +37,10 @@ class PixelIconEngine : public QIconEngine {
                             pixel_pictures::kProgram32Height)) {}
 
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
-            QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    QList<QSize> sizes;
+    for (const int side : {16, 32, 48, 64, 128, 256})
+      if (side <= largest_) sizes << QSize(side, side);
+    return sizes;
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
     const QImage& source = SourceFor(size);
