@@ -12,6 +12,8 @@ namespace tessavel::win32 {
 namespace {
 
 constexpr double kSmallestFittedPoints = 7.0;
+// Posted at the first paint: what the user needs only once the window is on the screen.
+constexpr UINT kAfterFirstPaint = WM_APP + 1;
 constexpr Box kBoxes[] = {Box::FromDate, Box::ToDate, Box::Span};
 
 std::size_t Index(Box box) {
@@ -44,7 +46,6 @@ MainWindow::MainWindow(std::function<void()> after_first_paint)
     : LayoutWindow(layout::kMainWindow, L"TessavelMain", Frame{WS_OVERLAPPEDWINDOW, 0, nullptr},
                    "txtFromDate"),
       after_first_paint_(std::move(after_first_paint)) {
-  CreateTooltips();
   window_logic::LoadMainWindow(*this);
 }
 
@@ -189,6 +190,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;  // IDCANCEL, which Escape sends, does nothing
     case WM_PAINT:
+      if (!painted_) {
+        painted_ = true;
+        PostMessageW(Handle(), kAfterFirstPaint, 0, 0);
+      }
       if (after_first_paint_) {
         const LRESULT result = LayoutWindow::OnMessage(message, wparam, lparam);
         auto report = std::move(after_first_paint_);
@@ -196,6 +201,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return result;
       }
       break;
+    case kAfterFirstPaint:
+      // Tooltips show only under the mouse, so they need not hold up the first paint.
+      CreateTooltips();
+      DescribeDate(Box::FromDate);
+      DescribeDate(Box::ToDate);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

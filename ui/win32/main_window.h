@@ -40,6 +40,7 @@ class MainWindow : public LayoutWindow, public CalculateWindow {
   std::function<void()> after_first_paint_;
   HWND tooltips_ = nullptr;
   bool writing_ = false;  // the program, not the user, is changing a box
+  bool painted_ = false;
   HFONT fitted_fonts_[3] = {};
 };
 
