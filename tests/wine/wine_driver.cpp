@@ -16,7 +16,6 @@
 #include "ui/control_ids.h"
 #include "ui/layout.h"
 #include "ui/win32/layout_window.h"
-#include "ui/window_logic.h"
 
 namespace {
 
@@ -245,14 +244,11 @@ void CheckLayout(HWND window, const tessavel::layout::Window& table, UINT dpi) {
   std::wstring misplaced;
   std::wstring cut;
   HDC screen = GetDC(nullptr);
-  const int factor = tessavel::window_logic::WholeFactor(dpi / 96.0);
   for (const auto& control : table.controls) {
     HWND handle = GetDlgItem(window, ControlId(table, control.name));
     const RECT got = ClientRect(handle);
     RECT want{Pixels(control.left, dpi), Pixels(control.top, dpi),
               Pixels(control.left + control.width, dpi), Pixels(control.top + control.height, dpi)};
-    if (control.kind == tessavel::layout::ControlKind::PictureBox)
-      want = RECT{want.left, want.top, want.left + 32 * factor, want.top + 32 * factor};
     const bool same_size = got.right - got.left == want.right - want.left &&
                            got.bottom - got.top == want.bottom - want.top;
     if (got.left != want.left || got.top != want.top || !same_size)

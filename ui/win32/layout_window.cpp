@@ -6,7 +6,6 @@
 
 #include "text_conversion.h"
 #include "ui/control_ids.h"
-#include "ui/window_logic.h"
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
@@ -270,15 +269,12 @@ void LayoutWindow::LayOut(const RECT* suggested) {
   // New fonts for the new dpi; the old ones go once no control uses them.
   std::vector<std::pair<layout::Font, HFONT>> old_fonts;
   old_fonts.swap(fonts_);
-  const int factor = window_logic::WholeFactor(dpi_ / 96.0);
   for (const layout::Control& control : table_.controls) {
+    // A picture box keeps the size that the table gives it, its picture's size at 96 dpi.
+    SetWindowPos(Control(control.name), nullptr, Pixels(control.left, dpi_),
+                 Pixels(control.top, dpi_), Pixels(control.width, dpi_),
+                 Pixels(control.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
     HWND handle = Control(control.name);
-    int width = Pixels(control.width, dpi_);
-    int height = Pixels(control.height, dpi_);
-    // A picture box takes the size of its picture, enlarged by a whole factor.
-    if (control.kind == layout::ControlKind::PictureBox) width = height = 32 * factor;
-    SetWindowPos(handle, nullptr, Pixels(control.left, dpi_), Pixels(control.top, dpi_), width,
-                 height, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control.font)), TRUE);
   }
   for (auto& [font, handle] : old_fonts) DeleteObject(handle);
@@ -327,9 +323,13 @@ void LayoutWindow::DrawPicture(const DRAWITEMSTRUCT& item) {
     RECT picture{0, 0, 32, 32};
     FillRect(memory, &picture, BrushFor(background));
     DrawIconEx(memory, 0, 0, face_, 32, 32, 0, nullptr, DI_NORMAL);
-    const int factor = window_logic::WholeFactor(dpi_ / 96.0);
+    // Enlarged by the largest whole factor that the box holds (2 at 192 dpi, 1 at 144), in
+    // its middle.
+    const int side = std::min(area.right - area.left, area.bottom - area.top);
+    const int shown = 32 * std::max(1, side / 32);
     SetStretchBltMode(item.hDC, COLORONCOLOR);
-    StretchBlt(item.hDC, area.left, area.top, 32 * factor, 32 * factor, memory, 0, 0, 32, 32,
+    StretchBlt(item.hDC, area.left + (area.right - area.left - shown) / 2,
+               area.top + (area.bottom - area.top - shown) / 2, shown, shown, memory, 0, 0, 32, 32,
                SRCCOPY);
     SelectObject(memory, previous);
     DeleteObject(bitmap);
