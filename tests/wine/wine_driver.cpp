@@ -164,7 +164,13 @@ void CheckMessage(const char* what, const wchar_t* from, const wchar_t* to, cons
         L"\"" + seen.text + L"\" titled \"" + seen.title + L"\"" +
             (seen.icon ? L" with" : L" without") + L" an icon");
   const bool back = WaitFor<bool>([&] { return Focus() == Box(enter_in); }, 3000);
-  Check("the focus is back where it was after the message", back, L"in " + Widen(enter_in));
+  wchar_t focused[64] = L"(none)";
+  if (HWND now = Focus()) GetClassNameW(now, focused, 64);
+  wchar_t active[64] = L"(none)";
+  if (HWND window = GetForegroundWindow()) GetClassNameW(window, active, 64);
+  Check(
+      "the focus is back where it was after the message", back,
+      L"in " + Widen(enter_in) + L"; now in a " + focused + L" control, " + active + L" in front");
 }
 
 // The tooltip text of a date box, read from the program's own memory.

@@ -141,7 +141,11 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
   HWND focused = GetFocus();
   MessageBoxW(Handle(), Widen(prompt).c_str(), Widen(title.value_or(kApplicationTitle)).c_str(),
               static_cast<UINT>(flags.value_or(MB_OK)));
-  if (focused && IsWindow(focused) && IsChild(Handle(), focused)) SetFocus(focused);
+  if (focused && IsWindow(focused) && IsChild(Handle(), focused)) {
+    // The owner is in front again, not the desktop, and the focus where it was.
+    SetForegroundWindow(Handle());
+    SetFocus(focused);
+  }
 }
 
 void MainWindow::Beep() {
