@@ -11,15 +11,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  wineserver -p
-  [ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i >/dev/null 2>&1
-  wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
-  # At 96 dots per inch, whatever the Wine tests left in the prefix; from a fresh wineserver.
-  for key in "HKCU\\Control Panel\\Desktop" \
-             "HKLM\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"; do
-    wine reg add "$key" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
-  done
-  wineserver -k; wineserver -w; wineserver -p
+  # At 96 dots per inch, whatever the Wine tests left in the prefix.
+  tests/wine/prepare_prefix.sh 96
   wine "$1/startup_launcher.exe" "$0" "$(winepath -w "$1/tessavel_win32_startup_probe.exe")" \
     "$(winepath -w "$1/bare_win32_window.exe")" | tr -d "\r"
 ' "$runs" "$bin"

@@ -1,8 +1,11 @@
 // The straight time line under DateValue, shared by the services that compute with dates.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "calendar_text.h"
 
@@ -42,5 +45,20 @@ inline constexpr std::chrono::sys_days kEpoch{std::chrono::year{1899} / std::chr
 inline std::chrono::year_month_day CivilDate(double day_number) {
   return std::chrono::year_month_day{kEpoch + std::chrono::days{static_cast<int>(day_number)}};
 }
+
+// The civil date on which the moment `value` falls; none for a value that is not a number or
+// lies outside the range.
+inline std::optional<std::chrono::year_month_day> CivilDateOf(DateValue value) {
+  if (!std::isfinite(value.serial)) return std::nullopt;
+  const double day_number = DayNumber(value);
+  if (!InRange(day_number)) return std::nullopt;
+  return CivilDate(day_number);
+}
+
+// The English month names, January first: read (in any case, or their first three letters) and
+// written.
+inline constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 }  // namespace tessavel::date_line

@@ -38,15 +38,13 @@ bool IsLetter(char c) {
 
 // 1-12 for an English month name or its three-letter abbreviation, in any case; 0 otherwise.
 int MonthFromName(std::string_view word) {
-  static constexpr std::array<std::string_view, 12> kNames{
-      "january", "february", "march",     "april",   "may",      "june",
-      "july",    "august",   "september", "october", "november", "december"};
   if (word.size() < 3) return 0;
-  for (std::size_t m = 0; m < kNames.size(); ++m) {
-    const std::string_view name = kNames[m];
+  for (std::size_t m = 0; m < date_line::kMonthNames.size(); ++m) {
+    const std::string_view name = date_line::kMonthNames[m];
     if (word.size() != 3 && word.size() != name.size()) continue;
     bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i) same = LowerAscii(word[i]) == name[i];
+    for (std::size_t i = 0; i < word.size() && same; ++i)
+      same = LowerAscii(word[i]) == LowerAscii(name[i]);
     if (same) return static_cast<int>(m) + 1;
   }
   return 0;
@@ -157,9 +155,7 @@ bool IsWrittenDate(std::string_view text) {
   for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
     if (!IsDigit(text[i])) return false;
   const auto number = [&](std::size_t at, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
-    return value;
+    return text_scan::DigitsValue(text.substr(at, count));
   };
   const int year = number(6, 4);
   const std::chrono::year_month_day date{std::chrono::year{year},
@@ -175,9 +171,7 @@ std::optional<DateValue> ReadCompactDate(std::string_view text) {
   if ((text.size() != 6 && text.size() != 8) || !std::all_of(text.begin(), text.end(), IsDigit))
     return std::nullopt;
   const auto number = [&](std::size_t at, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
-    return value;
+    return text_scan::DigitsValue(text.substr(at, count));
   };
   int year = 0;
   int month = number(0, 2);

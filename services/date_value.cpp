@@ -44,36 +44,29 @@ void PutDigits(char* out, unsigned value, int width) {
 }  // namespace
 
 std::string FormatDateValue(std::optional<DateValue> value) {
-  if (!value || !std::isfinite(value->serial)) return {};
-  const double day_number = date_line::DayNumber(*value);
-  if (!date_line::InRange(day_number)) return {};
-  const year_month_day date = date_line::CivilDate(day_number);
+  const auto date = value ? date_line::CivilDateOf(*value) : std::nullopt;
+  if (!date) return {};
   std::string text(10, '/');
-  PutDigits(text.data(), static_cast<unsigned>(date.month()), 2);
-  PutDigits(text.data() + 3, static_cast<unsigned>(date.day()), 2);
-  PutDigits(text.data() + 6, static_cast<unsigned>(static_cast<int>(date.year())), 4);
+  PutDigits(text.data(), static_cast<unsigned>(date->month()), 2);
+  PutDigits(text.data() + 3, static_cast<unsigned>(date->day()), 2);
+  PutDigits(text.data() + 6, static_cast<unsigned>(static_cast<int>(date->year())), 4);
   return text;
 }
 
 std::string DateInWords(DateValue value) {
   static constexpr std::array<std::string_view, 7> kWeekdays{
       "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-  static constexpr std::array<std::string_view, 12> kMonths{
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
-  if (!std::isfinite(value.serial)) return {};
-  const double day_number = date_line::DayNumber(value);
-  if (!date_line::InRange(day_number)) return {};
-  const year_month_day date = date_line::CivilDate(day_number);
-  const weekday day_of_week{sys_days{date}};
+  const auto date = date_line::CivilDateOf(value);
+  if (!date) return {};
+  const weekday day_of_week{sys_days{*date}};
   std::string text(kWeekdays[day_of_week.c_encoding()]);
   text += ", ";
-  text += kMonths[static_cast<unsigned>(date.month()) - 1];
+  text += date_line::kMonthNames[static_cast<unsigned>(date->month()) - 1];
   text += ' ';
-  text += std::to_string(static_cast<unsigned>(date.day()));
+  text += std::to_string(static_cast<unsigned>(date->day()));
   text += ", ";
   std::string year(4, '0');
-  PutDigits(year.data(), static_cast<unsigned>(static_cast<int>(date.year())), 4);
+  PutDigits(year.data(), static_cast<unsigned>(static_cast<int>(date->year())), 4);
   return text + year;
 }
 

@@ -73,8 +73,7 @@ std::optional<std::int16_t> TextToInteger(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
   if (!trimmed.empty() && trimmed.size() <= 5 &&
       std::all_of(trimmed.begin(), trimmed.end(), IsDigit)) {
-    int whole = 0;
-    for (char c : trimmed) whole = whole * 10 + (c - '0');
+    const int whole = text_scan::DigitsValue(trimmed);
     if (whole > 32767) return std::nullopt;
     return static_cast<std::int16_t>(whole);
   }

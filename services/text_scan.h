@@ -13,6 +13,14 @@ inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The value of a run of ASCII digits, which the caller has checked and kept short enough for an
+// int: DigitsValue("0800") = 800.
+inline int DigitsValue(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
 inline std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

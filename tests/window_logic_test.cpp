@@ -104,5 +104,21 @@ TEST(WholeFactor, IsTheNearestWholeScaleAndAtLeastOne) {
   for (const auto& c : cases) EXPECT_EQ(window_logic::WholeFactor(c.scale), c.factor) << c.scale;
 }
 
+TEST(FittedPoints, IsTheTableSizeOrTheLargestQuarterPointBelowItThatFits) {
+  // A text that fits at 11.5 points and below.
+  const auto fits_at_11_5 = [](double points) { return points <= 11.5; };
+  EXPECT_EQ(window_logic::FittedPoints(13.5, fits_at_11_5), 11.5);
+  EXPECT_EQ(window_logic::FittedPoints(10.0, fits_at_11_5), 10.0);
+  // Nothing fits: the smallest readable size.
+  EXPECT_EQ(window_logic::FittedPoints(13.5, [](double) { return false; }),
+            window_logic::kSmallestFittedPoints);
+}
+
+TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
+  EXPECT_EQ(window_logic::DateBoxDescription("12/01/1997"), "Monday, December 1, 1997");
+  EXPECT_EQ(window_logic::DateBoxDescription("02/30/1997"), "Not a date");
+  EXPECT_EQ(window_logic::DateBoxDescription(""), "Not a date");
+}
+
 }  // namespace
 }  // namespace tessavel

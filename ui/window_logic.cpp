@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/box_conversions.h"
+#include "core/date_description.h"
 #include "services/calendar_text.h"
 
 namespace tessavel::window_logic {
@@ -28,6 +29,17 @@ void LoadMainWindow(CalculateWindow& window) {
 Place CentreOnScreen(float screen_width, float screen_height, float window_width,
                      float window_height) {
   return Place{(screen_width - window_width) / 2.0f, (screen_height - window_height) / 2.0f};
+}
+
+std::string DateBoxDescription(std::string_view box_text) {
+  return DescribeDateBox(box_text).value_or("Not a date");
+}
+
+double FittedPoints(double table_points, const std::function<bool(double points)>& fits) {
+  if (fits(table_points)) return table_points;
+  for (double points = table_points - 0.25; points >= kSmallestFittedPoints; points -= 0.25)
+    if (fits(points)) return points;
+  return kSmallestFittedPoints;
 }
 
 int WholeFactor(double scale) {

@@ -1,6 +1,7 @@
 // What the windows' own handlers do, apart from any toolkit: both front ends call these.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ struct Place {
 };
 Place CentreOnScreen(float screen_width, float screen_height, float window_width,
                      float window_height);
+
+// What a date box tells beside it (its tooltip, its accessible description): the date that
+// Calculate reads from its text, in words with the weekday, or "Not a date".
+std::string DateBoxDescription(std::string_view box_text);
+
+// The size of the box's font that shows a text that Calculate writes whole: `table_points` when
+// `fits` says the text fits at it; else the largest size a quarter point at a time below it that
+// fits, and never below kSmallestFittedPoints (which it gives when nothing larger fits).
+inline constexpr double kSmallestFittedPoints = 7.0;
+double FittedPoints(double table_points, const std::function<bool(double points)>& fits);
 
 // The whole factor that a pixel picture is enlarged by at `scale` (the screen's dots per inch over
 // 96, or its device pixel ratio): the nearest whole number, at least 1. 1.25 gives 1, 1.5 and 2

@@ -18,6 +18,7 @@
 #include "ui/qt/focus_style.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_pictures.h"
+#include "ui/window_logic.h"
 
 using tessavel::qt::AboutWindow;
 using tessavel::qt::MainWindow;
@@ -341,7 +342,7 @@ class MainWindowTest : public QObject {
     AboutWindow* about = OpenAboutWindows().first();
     QVERIFY(!about->windowIcon().isNull());
     auto* picture = about->findChild<QLabel*>("IconPic");
-    const int factor = tessavel::qt::WholeFactor(picture->devicePixelRatioF());
+    const int factor = tessavel::window_logic::WholeFactor(picture->devicePixelRatioF());
     QCOMPARE(picture->size(), QSize(32, 32) * factor / picture->devicePixelRatioF());
     QCOMPARE(picture->geometry().topLeft(), QPoint(32, 72));
     const QImage face = picture->pixmap().toImage().scaled(32, 32);
@@ -379,7 +380,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QFontMetricsF(table_font).horizontalAdvance(span->text()) > room);
     // ...so it is drawn smaller, whole, and no smaller than needed.
     QVERIFY(span->font().pointSizeF() < table_font.pointSizeF());
-    QVERIFY(span->font().pointSizeF() >= tessavel::qt::kSmallestFittedPoints);
+    QVERIFY(span->font().pointSizeF() >= tessavel::window_logic::kSmallestFittedPoints);
     QCOMPARE(span->font().family(), table_font.family());
     QVERIFY(QFontMetricsF(span->font()).horizontalAdvance(span->text()) <= room);
     QFont a_bit_larger = span->font();
@@ -524,11 +525,11 @@ class MainWindowTest : public QObject {
       qreal ratio;
       int factor;
     } cases[] = {{1, 1}, {1.25, 1}, {1.5, 2}, {2, 2}, {2.5, 3}, {3, 3}, {0.5, 1}};
-    for (const auto& c : cases) QCOMPARE(tessavel::qt::WholeFactor(c.ratio), c.factor);
+    for (const auto& c : cases) QCOMPARE(tessavel::window_logic::WholeFactor(c.ratio), c.factor);
     Button("btnAbout")->click();
     auto* picture = OpenAboutWindows().first()->findChild<QLabel*>("IconPic");
     const qreal ratio = picture->devicePixelRatioF();
-    const int factor = tessavel::qt::WholeFactor(ratio);
+    const int factor = tessavel::window_logic::WholeFactor(ratio);
     const QImage face = picture->pixmap().toImage();
     QCOMPARE(face.size(), QSize(32, 32) * factor);
     // Nearest neighbour: the four colours of the picture and transparency, nothing between.

@@ -48,16 +48,7 @@ for dpi in 96 144 192; do
   xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
     # pipefail: the verdict of the driver, not that of the filter after it.
     set -eo pipefail
-    wineserver -p
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then wine wineboot -i >/dev/null 2>&1; fi
-    # Windows close without waiting for a window manager.
-    wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
-    for key in "HKCU\\Control Panel\\Desktop" \
-               "HKLM\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"; do
-      wine reg add "$key" /v LogPixels /t REG_DWORD /d "$3" /f >/dev/null 2>&1
-    done
-    # The new dpi holds from the next start of the wineserver.
-    wineserver -k; wineserver -w; wineserver -p
+    "$4/prepare_prefix.sh" "$3"
     # The driver asks for a screenshot by leaving a file SHOT.ready, and goes on once it is gone.
     shot="$2/screen-$3dpi.png"
     rm -f "$shot" "$shot.ready"
@@ -70,6 +61,6 @@ for dpi in 96 144 192; do
       tr -d "\r"
     wait
     wineserver -k
-  ' "$driver" "$exe" "$work" "$dpi" || failed=1
+  ' "$driver" "$exe" "$work" "$dpi" "$(dirname "$0")" || failed=1
 done
 exit "$failed"

@@ -175,26 +175,19 @@ void CheckMessage(const char* what, const wchar_t* from, const wchar_t* to, cons
 
 // The tooltip text of a date box, read from the program's own memory.
 std::wstring TooltipOf(HANDLE process, HWND box) {
+  // Tooltip windows are hidden until shown, so the search takes hidden windows too.
   HWND tooltips = nullptr;
-  for (HWND window : Windows(L"tooltips_class32")) tooltips = window;
-  if (!tooltips) {
-    // Tooltip windows are hidden until shown: look for hidden ones too.
-    struct Search {
-      HWND found = nullptr;
-    } search;
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          wchar_t name[64] = {};
-          GetClassNameW(window, name, 64);
-          if (owner == process_id && lstrcmpW(name, L"tooltips_class32") == 0)
-            reinterpret_cast<Search*>(data)->found = window;
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    tooltips = search.found;
-  }
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (owner == process_id && lstrcmpW(name, L"tooltips_class32") == 0)
+          *reinterpret_cast<HWND*>(data) = window;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tooltips));
   if (!tooltips) return L"(no tooltips)";
   constexpr SIZE_T kChars = 128;
   auto* remote = static_cast<char*>(

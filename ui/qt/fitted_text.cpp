@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "ui/window_logic.h"
+
 namespace tessavel::qt {
 
 int TextRoom(const QLineEdit& box) {
@@ -23,16 +25,11 @@ int TextRoom(const QLineEdit& box) {
 
 QFont FittedFont(const QFont& table_font, const QString& text, int room) {
   QFont font = table_font;
-  const auto fits = [&](const QFont& candidate) {
+  font.setPointSizeF(window_logic::FittedPoints(table_font.pointSizeF(), [&](double points) {
+    QFont candidate = table_font;
+    candidate.setPointSizeF(points);
     return QFontMetricsF(candidate).horizontalAdvance(text) <= room;
-  };
-  if (fits(font)) return font;
-  for (qreal points = table_font.pointSizeF() - 0.25; points >= kSmallestFittedPoints;
-       points -= 0.25) {
-    font.setPointSizeF(points);
-    if (fits(font)) return font;
-  }
-  font.setPointSizeF(kSmallestFittedPoints);
+  }));
   return font;
 }
 

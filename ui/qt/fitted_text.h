@@ -8,13 +8,11 @@
 
 namespace tessavel::qt {
 
-inline constexpr qreal kSmallestFittedPoints = 7.0;
-
 // The width that a line edit has for its text, in device-independent pixels.
 int TextRoom(const QLineEdit& box);
 
-// `table_font` when `text` fits in `room` pixels; else the same font, a quarter point smaller at
-// a time, at the first size where it fits, and never below kSmallestFittedPoints.
+// `table_font` when `text` fits in `room` pixels; else the same font at the size that
+// window_logic::FittedPoints chooses.
 QFont FittedFont(const QFont& table_font, const QString& text, int room);
 
 // Writes `text` into `box` in the font that shows it whole.

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/date_description.h"
 #include "fitted_text.h"
 #include "focus_style.h"
 #include "qt_message_box.h"
@@ -33,8 +32,6 @@ QAccessibleInterface* MainWindowAccessible(const QString& class_name, QObject* o
   return nullptr;
 }
 
-const QString kNotADate = QStringLiteral("Not a date");
-
 }  // namespace
 
 MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
@@ -49,7 +46,6 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   // and window switchers, follow as soon as the window has first painted, so that they never
   // delay it.
   setWindowIcon(ProgramIcon(32));
-  installEventFilter(this);
   const auto& table = layout::kMainWindow;
   // The client area's corner goes to the place that the layout gives.
   setGeometry(Pixels(table.left), Pixels(table.top), Pixels(table.client_width),
@@ -61,8 +57,12 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
           &MainWindow::OnAbout);
   connect(controls_.Get<QPushButton>("btnExit"), &QPushButton::clicked, this, &MainWindow::OnExit);
 
-  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span})
-    KeepTypedTextAtTableSize(*BoxFor(box), TableFont(box));
+  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span}) {
+    QFont& table_font = table_fonts_[static_cast<std::size_t>(box)];
+    table_font =
+        FontFor(layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font);
+    KeepTypedTextAtTableSize(*BoxFor(box), table_font);
+  }
   for (const Box box : {Box::FromDate, Box::ToDate}) {
     QLineEdit* date_box = BoxFor(box);
     connect(date_box, &QLineEdit::textChanged, this, [date_box] { DescribeDate(*date_box); });
@@ -83,14 +83,9 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
 }
 
 void MainWindow::DescribeDate(QLineEdit& box) {
-  const auto words = DescribeDateBox(ToUtf8(box.text()));
-  const QString description = words ? ToQString(*words) : kNotADate;
+  const QString description = ToQString(window_logic::DateBoxDescription(ToUtf8(box.text())));
   box.setToolTip(description);
   box.setAccessibleDescription(description);
-}
-
-QFont MainWindow::TableFont(Box box) {
-  return FontFor(layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font);
 }
 
 QLineEdit* MainWindow::BoxFor(Box box) const {
@@ -103,7 +98,7 @@ std::string MainWindow::BoxText(Box box) const {
 
 void MainWindow::SetBoxText(Box box, const std::string& text) {
   // QLineEdit tells screen readers of the new value itself.
-  ShowWhole(*BoxFor(box), TableFont(box), ToQString(text));
+  ShowWhole(*BoxFor(box), table_fonts_[static_cast<std::size_t>(box)], ToQString(text));
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -117,15 +112,11 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
   }
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == this && event->type() == QEvent::Paint && !has_painted_) {
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && !has_painted_) {
     has_painted_ = true;
     QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
   }
-  return QWidget::eventFilter(watched, event);
-}
-
-bool MainWindow::event(QEvent* event) {
   // The colour scheme changed while the program runs: follow it at once.
   if (event->type() == QEvent::ApplicationPaletteChange)
     ApplyColors(*this, layout::kMainWindow, controls_);

@@ -1,8 +1,10 @@
 // The main window: three boxes, Calculate, Exit and About.
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "about_window.h"
@@ -38,13 +40,11 @@ class MainWindow : public QWidget, public CalculateWindow {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
   // The date that the box holds in words, as its tooltip and accessible description.
   static void DescribeDate(QLineEdit& box);
-  static QFont TableFont(Box box);
   void OnAbout();
   void OnExit();
   QLineEdit* BoxFor(Box box) const;
@@ -52,6 +52,7 @@ class MainWindow : public QWidget, public CalculateWindow {
   Effects effects_;
   BuiltControls controls_;
   QPointer<AboutWindow> about_;
+  std::array<QFont, 3> table_fonts_;  // of the three boxes, as the table gives them
   bool has_painted_ = false;
 };
 

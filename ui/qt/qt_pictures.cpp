@@ -3,11 +3,7 @@
 #include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 #include "focus_style.h"
 #include "pixel_pictures.h"
@@ -92,10 +88,6 @@ QImage EnlargedByWholeFactor(const QImage& picture, int factor) {
   return enlarged;
 }
 
-int WholeFactor(qreal device_pixel_ratio) {
-  return window_logic::WholeFactor(device_pixel_ratio);
-}
-
 PictureBox::PictureBox(layout::Picture picture, QWidget* parent)
     : QLabel(parent), picture_(picture) {
   setFocusPolicy(Qt::StrongFocus);
@@ -110,7 +102,7 @@ void PictureBox::ShowForScreen() {
   shown_for_ratio_ = ratio;
   const QImage face = PixelPicture(pixel_pictures::kSmilingFace, pixel_pictures::kSmilingFaceWidth,
                                    pixel_pictures::kSmilingFaceHeight);
-  const int factor = WholeFactor(ratio);
+  const int factor = window_logic::WholeFactor(ratio);
   // Each pixel becomes factor x factor pixels of the screen, never a blend of two.
   QPixmap enlarged = QPixmap::fromImage(EnlargedByWholeFactor(face, factor));
   enlarged.setDevicePixelRatio(ratio);

@@ -15,11 +15,8 @@ QIcon ProgramIcon(int largest = 256);
 // `picture` with each pixel made `factor` x `factor` pixels, never a blend of two.
 QImage EnlargedByWholeFactor(const QImage& picture, int factor);
 
-// The whole factor that a pixel picture is enlarged by on a screen of `device_pixel_ratio`: the
-// nearest whole number, at least 1 (2 at 2, 3 at 3, 2 at 1.5, 1 at 1.25).
-int WholeFactor(qreal device_pixel_ratio);
-
-// A picture box: shows its picture enlarged by whole factors for the screen it is on, takes the
+// A picture box: shows its picture enlarged by whole factors for the screen it is on
+// (window_logic::WholeFactor of its device pixel ratio), takes the
 // picture's size, and shows when it has the focus.
 class PictureBox : public QLabel {
   Q_OBJECT

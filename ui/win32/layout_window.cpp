@@ -271,10 +271,10 @@ void LayoutWindow::LayOut(const RECT* suggested) {
   old_fonts.swap(fonts_);
   for (const layout::Control& control : table_.controls) {
     // A picture box keeps the size that the table gives it, its picture's size at 96 dpi.
-    SetWindowPos(Control(control.name), nullptr, Pixels(control.left, dpi_),
-                 Pixels(control.top, dpi_), Pixels(control.width, dpi_),
-                 Pixels(control.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
     HWND handle = Control(control.name);
+    SetWindowPos(handle, nullptr, Pixels(control.left, dpi_), Pixels(control.top, dpi_),
+                 Pixels(control.width, dpi_), Pixels(control.height, dpi_),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control.font)), TRUE);
   }
   for (auto& [font, handle] : old_fonts) DeleteObject(handle);

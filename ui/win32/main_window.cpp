@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "core/date_description.h"
 #include "core/identity.h"
 #include "text_conversion.h"
 #include "ui/control_ids.h"
@@ -11,7 +10,6 @@
 namespace tessavel::win32 {
 namespace {
 
-constexpr double kSmallestFittedPoints = 7.0;
 // Posted at the first paint: what the user needs only once the window is on the screen.
 constexpr UINT kAfterFirstPaint = WM_APP + 1;
 constexpr Box kBoxes[] = {Box::FromDate, Box::ToDate, Box::Span};
@@ -99,25 +97,27 @@ void MainWindow::SetBoxText(Box box, const std::string& text) {
 
 void MainWindow::FitText(Box box) {
   HWND handle = BoxFor(box);
-  HFONT table_font = TableFont(window_logic::BoxControlName(box));
+  const std::string_view name = window_logic::BoxControlName(box);
   const std::wstring text = Widen(WindowText(handle));
   const int room = TextRoom(handle);
-  HFONT chosen = table_font;
+  const layout::Font table_font = layout::FindControl(Table(), name)->font;
+  const auto font_at = [&](double points) {
+    layout::Font font = table_font;
+    font.points = points;
+    const LOGFONTW logfont = LogFontFor(font, Dpi());
+    return CreateFontIndirectW(&logfont);
+  };
   HFONT fitted = nullptr;
-  if (TextWidth(handle, table_font, text) > room) {
-    LOGFONTW logfont{};
-    GetObjectW(table_font, sizeof(logfont), &logfont);
-    const double table_points = -logfont.lfHeight * 72.0 / Dpi();
-    for (double points = table_points - 0.25; points >= kSmallestFittedPoints; points -= 0.25) {
-      logfont.lfHeight = -static_cast<LONG>(points * Dpi() / 72.0 + 0.5);
-      HFONT candidate = CreateFontIndirectW(&logfont);
-      if (fitted) DeleteObject(fitted);
-      fitted = candidate;
-      if (TextWidth(handle, candidate, text) <= room) break;
-    }
-    if (fitted) chosen = fitted;
+  if (TextWidth(handle, TableFont(name), text) > room) {
+    fitted = font_at(window_logic::FittedPoints(table_font.points, [&](double points) {
+      HFONT candidate = font_at(points);
+      const bool fits = TextWidth(handle, candidate, text) <= room;
+      DeleteObject(candidate);
+      return fits;
+    }));
   }
-  SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+  SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fitted ? fitted : TableFont(name)),
+               TRUE);
   HFONT& previous = fitted_fonts_[Index(box)];
   if (previous) DeleteObject(previous);
   previous = fitted;
@@ -125,8 +125,7 @@ void MainWindow::FitText(Box box) {
 
 void MainWindow::DescribeDate(Box box) {
   if (!tooltips_) return;
-  const auto words = DescribeDateBox(BoxText(box));
-  const std::wstring description = words ? Widen(*words) : L"Not a date";
+  const std::wstring description = Widen(window_logic::DateBoxDescription(BoxText(box)));
   TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
   tool.hwnd = Handle();
