@@ -5,6 +5,7 @@
 
 #include "core/box_conversions.h"
 #include "core/calculate.h"
+#include "core/date_description.h"
 
 namespace tessavel {
 namespace {
@@ -47,12 +48,26 @@ void BM_ReadDateBox(benchmark::State& state) {
 void BM_ReadDateBoxTypedForm(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("December 1, 1997"));
 }
+// The Span's description is made again on every keystroke in any of the three boxes.
+void BM_DescribeSpanFromDate(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DescribeSpanBox("12/01/1997", "", "397.75"));
+}
+void BM_DescribeSpanBetweenDates(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DescribeSpanBox("12/01/1997", "01/02/1999", ""));
+}
+void BM_DescribeSpanTypedForms(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(DescribeSpanBox("December 1, 1997", "Jan 2 1999", "-1,234.5"));
+}
 
 BENCHMARK(BM_ToDateRoad);
 BENCHMARK(BM_FromDateRoad);
 BENCHMARK(BM_SpanRoad);
 BENCHMARK(BM_ReadDateBox);
 BENCHMARK(BM_ReadDateBoxTypedForm);
+BENCHMARK(BM_DescribeSpanFromDate);
+BENCHMARK(BM_DescribeSpanBetweenDates);
+BENCHMARK(BM_DescribeSpanTypedForms);
 
 }  // namespace
 }  // namespace tessavel

@@ -1,11 +1,6 @@
-// The date that a date box holds, in words, for the windows to show beside the box (a tooltip,
-// an accessible description). It reads the box with ReadDateBox, the very reading that the
-// Calculate command makes, so the words never disagree with what Calculate computes.
-//   "12/01/1997"  -> "Monday, December 1, 1997"
-//   "3/15/800"    -> "Wednesday, March 15, 0800"   (the year in four digits, as the box writes it)
-//   "Dec 1"       -> that day of the current year
-//   "02/30/1997", "", "abc" -> none: Calculate would say the box is in error
-// It changes nothing and runs no calculation.
+// What the boxes hold, in words, for the windows to show beside them (a tooltip, an accessible
+// description). The texts are read with the conversions that the Calculate command uses, so the
+// words never disagree with what Calculate computes. Nothing is changed and nothing calculated.
 #pragma once
 
 #include <optional>
@@ -14,6 +9,37 @@
 
 namespace tessavel {
 
+// The date that a date box holds, with its weekday, as ReadDateBox reads it:
+//   "12/01/1997"  -> "Monday, December 1, 1997"
+//   "3/15/800"    -> "Wednesday, March 15, 0800"   (the year in four digits, as the box writes it)
+//   "Dec 1"       -> that day of the current year
+//   "02/30/1997", "", "abc" -> none: Calculate would say the box is in error
 std::optional<std::string> DescribeDateBox(std::string_view box_text);
+
+// The Span in calendar terms: years, months, days, hours and minutes, then the same in weeks.
+//   Which span: the Span box's number (ReadSpanBox) when it holds one; when the Span box is
+//   empty and both dates read, the days between them (what Calculate would write). Otherwise
+//   (not a number, empty without two dates) none.
+//   Which calendar: the span is laid from the From Date when that box reads as a date, else
+//   back from the To Date when that box does, else on none (weeks and days only).
+//   The rule: the span is rounded to the nearest minute (a half minute away from zero); its
+//   whole days lead from the date counted from to another day, and between the earlier and the
+//   later of the two the calendar is counted as PeriodBetween counts it (months only where the
+//   same day of the month is reached). The hours and minutes left follow the days. A negative
+//   span is counted the same way and said as "earlier". With 7 whole days or more the same span
+//   follows in weeks, in brackets.
+//   From 12/01/1997, 397     -> "1 year, 1 month and 1 day later (56 weeks and 5 days)"
+//   From 03/01/2024, -30     -> "1 month and 1 day earlier (4 weeks and 2 days)"
+//   From 01/31/2024, 29      -> "29 days later (4 weeks and 1 day)"
+//   From 12/01/1997, 1.75    -> "1 day and 18 hours later"
+//   To 01/01/1998, 31        -> "1 month later (4 weeks and 3 days)"
+//   no date, 30              -> "30 days later (4 weeks and 2 days)"
+//   0                        -> "The same day"
+//   0.0001                   -> "Less than a minute later"
+//   From 12/31/9999, 1       -> "Beyond 01/01/0100 to 12/31/9999"
+//   "Beyond" also when Calculate would find the result beyond the range, and, with no date to
+//   count from, for a span longer than the range itself.
+std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
+                                           std::string_view span_text);
 
 }  // namespace tessavel

@@ -1,7 +1,8 @@
 // The whole Calculate command on three arbitrary texts (the input cut at its first two tabs:
 // From Date, To Date, Span). Whatever they are, the command ends in exactly one of: a result in
 // the one box that was empty, one of the four messages with its flags and title, or a beep; it
-// writes no other box; and a result agrees with the two values it came from.
+// writes no other box; and a result agrees with the two values it came from. The Span's
+// description of the same texts never fails on a number.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "core/box_conversions.h"
 #include "core/calculate.h"
+#include "core/date_description.h"
 #include "fake_calculate_window.h"
 
 namespace {
@@ -54,6 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string before[3] = {input.substr(0, first),
                                  input.substr(first + 1, second - first - 1),
                                  input.substr(second + 1)};
+  // The Span's description is made from the same texts before the command runs; it never fails
+  // to describe a Span box that holds a number.
+  const auto description = tessavel::DescribeSpanBox(before[0], before[1], before[2]);
+  Require(description.has_value() || before[2].empty() || !tessavel::ReadSpanBox(before[2]));
+  Require(!description || !description->empty());
   FakeCalculateWindow window(before[0], before[1], before[2]);
   tessavel::Calculate(window);
 

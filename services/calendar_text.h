@@ -23,6 +23,15 @@
 // rule: the day on which that moment falls.
 //
 // ---------------------------------------------------------------------------------------------
+// The calendar between two dates (PeriodBetween), as an ISO calendar difference counts it: from
+// the earlier date, whole months are counted only where the same day of the month is reached
+// (12 months make a year), then the days that remain. A month end has no later day to reach, so
+//   01/31/2024 to 02/29/2024 = 29 days               (02/31 does not exist)
+//   01/31/2024 to 03/01/2024 = 1 month and 1 day     (a month on from 01/31 is 02/29, then a day)
+//   02/29/2024 to 02/28/2025 = 11 months and 30 days (02/29/2025 does not exist)
+//   02/29/2024 to 03/01/2025 = 1 year and 1 day      (a year on from 02/29 is 02/28, then a day)
+//
+// ---------------------------------------------------------------------------------------------
 // Reading a text as a date (FormatText), the same whatever the system's locale:
 //   Blanks (spaces, tabs) around the text are ignored. The parts are numbers or an English month
 //   name ("December") or its three-letter abbreviation ("Dec"), in any case, separated by
@@ -118,6 +127,18 @@ std::string FormatDateValue(std::optional<DateValue> value);
 // boxes write it: "Monday, December 1, 1997", "Wednesday, March 15, 0800". The proleptic
 // Gregorian calendar throughout; "" for a value outside the range.
 std::string DateInWords(DateValue value);
+
+// Years, months and days from the date of `earlier` to the date of `later` (see the calendar
+// between two dates above); the times of day are dropped. Fails when either date lies outside
+// the range or the later is before the earlier. PeriodBetween(12/01/1997, 01/02/1999) = 1 year,
+// 1 month, 1 day.
+struct CalendarPeriod {
+  int years = 0;
+  int months = 0;  // 0-11
+  int days = 0;    // 0-30
+  friend bool operator==(const CalendarPeriod&, const CalendarPeriod&) = default;
+};
+std::optional<CalendarPeriod> PeriodBetween(DateValue earlier, DateValue later);
 
 // A text read as a date comes back as "mm/dd/yyyy"; any other text comes back unchanged.
 std::string FormatText(std::string_view text);

@@ -117,7 +117,18 @@ TEST(FittedPoints, IsTheTableSizeOrTheLargestQuarterPointBelowItThatFits) {
 TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
   EXPECT_EQ(window_logic::DateBoxDescription("12/01/1997"), "Monday, December 1, 1997");
   EXPECT_EQ(window_logic::DateBoxDescription("02/30/1997"), "Not a date");
-  EXPECT_EQ(window_logic::DateBoxDescription(""), "Not a date");
+  EXPECT_EQ(window_logic::DateBoxDescription(" "), "Not a date");
+  EXPECT_EQ(window_logic::DateBoxDescription(""), "");
+}
+
+TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotANumberOfDays) {
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", "14"), "14 days later (2 weeks)");
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "12/15/1997", ""),
+            "14 days later (2 weeks)");
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", "abc"), "Not a number of days");
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", " "), "Not a number of days");
+  // Empty, with no two dates to count between: a box to be filled in, not a mistake.
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", ""), "");
 }
 
 }  // namespace

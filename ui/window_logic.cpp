@@ -32,7 +32,15 @@ Place CentreOnScreen(float screen_width, float screen_height, float window_width
 }
 
 std::string DateBoxDescription(std::string_view box_text) {
+  if (box_text.empty()) return {};
   return DescribeDateBox(box_text).value_or("Not a date");
+}
+
+std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
+                               std::string_view span_text) {
+  auto description = DescribeSpanBox(from_text, to_text, span_text);
+  if (description) return std::move(*description);
+  return span_text.empty() ? std::string() : std::string("Not a number of days");
 }
 
 double FittedPoints(double table_points, const std::function<bool(double points)>& fits) {

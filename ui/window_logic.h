@@ -27,8 +27,14 @@ Place CentreOnScreen(float screen_width, float screen_height, float window_width
                      float window_height);
 
 // What a date box tells beside it (its tooltip, its accessible description): the date that
-// Calculate reads from its text, in words with the weekday, or "Not a date".
+// Calculate reads from its text, in words with the weekday, or "Not a date". An empty box is no
+// mistake, only a box to be filled in: it tells nothing (the empty text).
 std::string DateBoxDescription(std::string_view box_text);
+
+// What the Span box tells beside it: the Span in calendar terms (DescribeSpanBox), or "Not a
+// number of days". An empty Span box without two dates to compute it from tells nothing.
+std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
+                               std::string_view span_text);
 
 // The size of the box's font that shows a text that Calculate writes whole: `table_points` when
 // `fits` says the text fits at it; else the largest size a quarter point at a time below it that

@@ -2,6 +2,9 @@
 // Date, To Date and Span texts apart by tabs. Writes the three texts after the command and what
 // it showed ("-" for nothing, "BEEP", or the message), apart by tabs, one line a case.
 //
+// With --describe-span it reads the same lines and writes the Span's description in calendar
+// terms for each, or "-" for none.
+//
 // With --every-day it reads nothing and writes, for every day of the range, the date box text
 // that FormatDateBox writes and that text described in words, apart by a tab.
 #include <iostream>
@@ -21,17 +24,38 @@ void WriteEveryDay() {
   }
 }
 
-void CalculateLines() {
+// The three box texts of a line apart by tabs; false for a line without two tabs.
+bool SplitLine(const std::string& line, std::string (&texts)[3]) {
+  const auto first = line.find('\t');
+  const auto second = first == std::string::npos ? first : line.find('\t', first + 1);
+  if (second == std::string::npos) return false;
+  texts[0] = line.substr(0, first);
+  texts[1] = line.substr(first + 1, second - first - 1);
+  texts[2] = line.substr(second + 1);
+  return true;
+}
+
+void DescribeSpanLines() {
   std::string line;
+  std::string texts[3];
   while (std::getline(std::cin, line)) {
-    const auto first = line.find('\t');
-    const auto second = line.find('\t', first + 1);
-    if (first == std::string::npos || second == std::string::npos) {
+    if (!SplitLine(line, texts)) {
       std::cout << "malformed\n";
       continue;
     }
-    tessavel::testing_support::FakeCalculateWindow window(
-        line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1));
+    std::cout << tessavel::DescribeSpanBox(texts[0], texts[1], texts[2]).value_or("-") << '\n';
+  }
+}
+
+void CalculateLines() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::string texts[3];
+    if (!SplitLine(line, texts)) {
+      std::cout << "malformed\n";
+      continue;
+    }
+    tessavel::testing_support::FakeCalculateWindow window(texts[0], texts[1], texts[2]);
     tessavel::Calculate(window);
     std::cout << window.boxes[0] << '\t' << window.boxes[1] << '\t' << window.boxes[2] << '\t'
               << (window.shown.empty() ? std::string("-") : window.shown.front().prompt) << '\n';
@@ -42,8 +66,11 @@ void CalculateLines() {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (argc > 1 && std::string_view(argv[1]) == "--every-day")
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "--every-day")
     WriteEveryDay();
+  else if (mode == "--describe-span")
+    DescribeSpanLines();
   else
     CalculateLines();
 }

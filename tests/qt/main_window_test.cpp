@@ -469,6 +469,33 @@ class MainWindowTest : public QObject {
     Button("btnCalculate")->click();
     QCOMPARE(to->toolTip(), QString("Wednesday, December 31, 1997"));
     QCOMPARE(Box("txtSpan")->text(), QString("30"));
+    // An empty box is only a box to fill in: it tells nothing.
+    from->clear();
+    QCOMPARE(from->toolTip(), QString());
+    QCOMPARE(from->accessibleDescription(), QString());
+  }
+
+  void spanBoxDescribesTheSpanInCalendarTerms() {
+    QLineEdit* span = Box("txtSpan");
+    Fill("01/31/2024", "", "");
+    QTest::keyClicks(span, "30");
+    QCOMPARE(span->toolTip(), QString("1 month and 1 day later (4 weeks and 2 days)"));
+    QCOMPARE(span->accessibleDescription(), span->toolTip());
+    // Typing in a date box lays the span on another calendar.
+    Box("txtFromDate")->clear();
+    QTest::keyClicks(Box("txtFromDate"), "abc");
+    QCOMPARE(span->toolTip(), QString("30 days later (4 weeks and 2 days)"));
+    QTest::keyClick(span, Qt::Key_Backspace);
+    QTest::keyClick(span, Qt::Key_Backspace);
+    QTest::keyClicks(span, "abc");
+    QCOMPARE(span->toolTip(), QString("Not a number of days"));
+    QCOMPARE(span->accessibleDescription(), QString("Not a number of days"));
+    // What Calculate writes is described: the days between the two dates.
+    Fill("12/01/1997", "01/02/1999", "");
+    Button("btnCalculate")->click();
+    QCOMPARE(span->text(), QString("397"));
+    QCOMPARE(span->toolTip(), QString("1 year, 1 month and 1 day later (56 weeks and 5 days)"));
+    QCOMPARE(span->accessibleDescription(), span->toolTip());
   }
 
   void titlesAndBoxesStandOutInADarkScheme() {

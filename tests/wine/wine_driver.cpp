@@ -420,6 +420,21 @@ int wmain(int argc, wchar_t** argv) {
   Check("the date boxes' tooltips give the date in words",
         from_words == L"Monday, December 1, 1997" && to_words == L"Not a date",
         from_words + L" / " + to_words);
+  // The Span box says the span in calendar terms, following what is typed in any box.
+  Set("txtFromDate", L"01/31/2024");
+  Set("txtSpan", L"30");
+  Sleep(200);
+  const std::wstring span_words = TooltipOf(process.hProcess, Box("txtSpan"));
+  Set("txtSpan", L"abc");
+  Sleep(200);
+  const std::wstring not_days = TooltipOf(process.hProcess, Box("txtSpan"));
+  Set("txtFromDate", L"");
+  Sleep(200);
+  const std::wstring empty_words = TooltipOf(process.hProcess, Box("txtFromDate"));
+  Check("the Span box's tooltip gives the span in calendar terms; an empty box tells nothing",
+        span_words == L"1 month and 1 day later (4 weeks and 2 days)" &&
+            not_days == L"Not a number of days" && empty_words.empty(),
+        span_words + L" / " + not_days + L" / " + empty_words);
   Set("txtFromDate", L"12/01/1997");
   Set("txtSpan", L"30");
 

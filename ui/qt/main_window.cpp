@@ -63,10 +63,9 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
         FontFor(layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font);
     KeepTypedTextAtTableSize(*BoxFor(box), table_font);
   }
-  for (const Box box : {Box::FromDate, Box::ToDate}) {
-    QLineEdit* date_box = BoxFor(box);
-    connect(date_box, &QLineEdit::textChanged, this, [date_box] { DescribeDate(*date_box); });
-  }
+  // What is typed in any box, and what Calculate writes, is told beside the boxes at once.
+  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span})
+    connect(BoxFor(box), &QLineEdit::textChanged, this, &MainWindow::DescribeBoxes);
   // The Calculate button is the default while no other button has the focus; a focused button
   // is the one that Enter presses, and the only one that looks it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -82,10 +81,21 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   from_date->selectAll();
 }
 
-void MainWindow::DescribeDate(QLineEdit& box) {
-  const QString description = ToQString(window_logic::DateBoxDescription(ToUtf8(box.text())));
-  box.setToolTip(description);
-  box.setAccessibleDescription(description);
+namespace {
+void Describe(QLineEdit& box, const std::string& description) {
+  const QString text = ToQString(description);
+  if (box.toolTip() == text) return;
+  box.setToolTip(text);
+  box.setAccessibleDescription(text);
+}
+}  // namespace
+
+void MainWindow::DescribeBoxes() {
+  const std::string from = BoxText(Box::FromDate);
+  const std::string to = BoxText(Box::ToDate);
+  Describe(*BoxFor(Box::FromDate), window_logic::DateBoxDescription(from));
+  Describe(*BoxFor(Box::ToDate), window_logic::DateBoxDescription(to));
+  Describe(*BoxFor(Box::Span), window_logic::SpanBoxDescription(from, to, BoxText(Box::Span)));
 }
 
 QLineEdit* MainWindow::BoxFor(Box box) const {

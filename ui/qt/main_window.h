@@ -43,8 +43,9 @@ class MainWindow : public QWidget, public CalculateWindow {
   bool event(QEvent* event) override;
 
  private:
-  // The date that the box holds in words, as its tooltip and accessible description.
-  static void DescribeDate(QLineEdit& box);
+  // What each box holds in words (the dates with their weekdays, the Span in calendar terms),
+  // as its tooltip and accessible description.
+  void DescribeBoxes();
   void OnAbout();
   void OnExit();
   QLineEdit* BoxFor(Box box) const;

@@ -59,7 +59,7 @@ void MainWindow::CreateTooltips() {
                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-  for (const Box box : {Box::FromDate, Box::ToDate}) {
+  for (const Box box : kBoxes) {
     TOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -92,7 +92,7 @@ void MainWindow::SetBoxText(Box box, const std::string& text) {
   SetWindowText(BoxFor(box), text);
   writing_ = false;
   FitText(box);
-  if (box != Box::Span) DescribeDate(box);
+  DescribeBoxes();
 }
 
 void MainWindow::FitText(Box box) {
@@ -123,15 +123,23 @@ void MainWindow::FitText(Box box) {
   previous = fitted;
 }
 
-void MainWindow::DescribeDate(Box box) {
-  if (!tooltips_) return;
-  const std::wstring description = Widen(window_logic::DateBoxDescription(BoxText(box)));
+void MainWindow::Describe(Box box, const std::string& description) {
+  const std::wstring text = Widen(description);
   TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
   tool.hwnd = Handle();
   tool.uId = reinterpret_cast<UINT_PTR>(BoxFor(box));
-  tool.lpszText = const_cast<wchar_t*>(description.c_str());
+  tool.lpszText = const_cast<wchar_t*>(text.c_str());
   SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void MainWindow::DescribeBoxes() {
+  if (!tooltips_) return;
+  const std::string from = BoxText(Box::FromDate);
+  const std::string to = BoxText(Box::ToDate);
+  Describe(Box::FromDate, window_logic::DateBoxDescription(from));
+  Describe(Box::ToDate, window_logic::DateBoxDescription(to));
+  Describe(Box::Span, window_logic::SpanBoxDescription(from, to, BoxText(Box::Span)));
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -177,7 +185,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         if (id == layout::ControlId(Table(), "btnExit")) DestroyWindow(Handle());
       }
       if (HIWORD(wparam) == EN_CHANGE && !writing_) {
-        // Typed text: the table's size again (a text too long scrolls), and the date in words.
+        // Typed text: the table's size again (a text too long scrolls), and the boxes in words.
+        DescribeBoxes();
         for (const Box box : kBoxes) {
           if (reinterpret_cast<HWND>(lparam) != BoxFor(box)) continue;
           HFONT& fitted = fitted_fonts_[Index(box)];
@@ -188,7 +197,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
             DeleteObject(fitted);
             fitted = nullptr;
           }
-          if (box != Box::Span) DescribeDate(box);
         }
       }
       return 0;  // IDCANCEL, which Escape sends, does nothing
@@ -207,8 +215,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case kAfterFirstPaint:
       // Tooltips show only under the mouse, so they need not hold up the first paint.
       CreateTooltips();
-      DescribeDate(Box::FromDate);
-      DescribeDate(Box::ToDate);
+      DescribeBoxes();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

@@ -32,8 +32,10 @@ class MainWindow : public LayoutWindow, public CalculateWindow {
   void OnAbout();
   // Shows the box's text whole: in the table's font where it fits, else in a smaller size of it.
   void FitText(Box box);
-  // The date that a date box holds in words, as the box's tooltip.
-  void DescribeDate(Box box);
+  // What each box holds in words (the dates with their weekdays, the Span in calendar terms), as
+  // its tooltip; an empty description shows none.
+  void DescribeBoxes();
+  void Describe(Box box, const std::string& description);
   void CreateTooltips();
 
   std::unique_ptr<AboutWindow> about_;
