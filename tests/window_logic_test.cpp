@@ -131,5 +131,42 @@ TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotANumberOfDays) {
   EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", ""), "");
 }
 
+TEST(FitOnScreen, KeepsAPlaceThatFitsAndElseMovesJustEnough) {
+  using window_logic::Rect;
+  const Rect screen{0, 0, 1366, 728};  // a 1366x768 screen less a 40-pixel panel
+  const struct {
+    Rect frame;
+    Rect placed;
+  } cases[] = {
+      {{95, 100, 491, 330}, {95, 100, 491, 330}},     // fits: where the table puts it
+      {{190, 200, 982, 660}, {190, 68, 982, 660}},    // scale 2: up just enough
+      {{1000, 200, 491, 330}, {875, 200, 491, 330}},  // past the right edge: left just enough
+      {{-50, -20, 491, 330}, {0, 0, 491, 330}},       // above and left of the screen
+      {{190, 200, 1500, 900}, {0, 0, 1500, 900}},     // larger than the screen: its corner shows
+  };
+  for (const auto& c : cases) EXPECT_EQ(window_logic::FitOnScreen(c.frame, screen), c.placed);
+  // A second screen to the right of the first.
+  EXPECT_EQ(window_logic::FitOnScreen({1400, 600, 491, 330}, {1366, 0, 1920, 1040}),
+            (Rect{1400, 600, 491, 330}));
+  EXPECT_EQ(window_logic::FitOnScreen({1400, 900, 491, 330}, {1366, 0, 1920, 1040}),
+            (Rect{1400, 710, 491, 330}));
+}
+
+TEST(ReadingOrder, IsAsTheEyeReadsWithEachLabelBeforeItsBox) {
+  const auto names = [](const layout::Window& window) {
+    std::vector<std::string_view> order;
+    for (const layout::Control* control : window_logic::ReadingOrder(window))
+      order.push_back(control->name);
+    return order;
+  };
+  EXPECT_EQ(
+      names(layout::kMainWindow),
+      (std::vector<std::string_view>{"Label1", "lblFromDate", "txtFromDate", "Label4", "txtToDate",
+                                     "Label3", "txtSpan", "btnCalculate", "btnExit", "btnAbout"}));
+  EXPECT_EQ(names(layout::kAboutWindow),
+            (std::vector<std::string_view>{"Label1", "IconPic", "Label3", "Label4", "Label2",
+                                           "Label5", "Command1"}));
+}
+
 }  // namespace
 }  // namespace tessavel

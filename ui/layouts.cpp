@@ -16,15 +16,17 @@ constexpr Font kAboutTitleFont{"Black Chancery", 30, true, false};
 using enum ControlKind;
 using enum Alignment;
 
+// The date boxes take text of any length, like the Span box: a box that cut a long date short
+// ("Dec 25 2026" to "Dec 25 202") would read another date without a word.
 // clang-format off
 constexpr std::array kMainControls{
   //      kind        name            caption      left  top   width height font         align   back               fore               max  default tab  labels
   Control{PushButton, "btnAbout",     "About",     2640, 3720, 1815, 495, kSansBold,     Left,   kWindowBackground, kDefaultColor,     0,   false,  9},
   Control{PushButton, "btnExit",      "Exit",      3840, 3000, 1815, 495, kSansBold,     Left,   kWindowBackground, kDefaultColor,     0,   false,  5},
   Control{PushButton, "btnCalculate", "Calculate", 1320, 3000, 1815, 495, kSansBold,     Left,   kWindowBackground, kDefaultColor,     0,   true,   4},
-  Control{TextBox,    "txtToDate",    "",          3120, 2160, 2415, 600, kDateBoxFont,  Centre, kDefaultColor,     kDefaultColor,     10,  false,  2},
+  Control{TextBox,    "txtToDate",    "",          3120, 2160, 2415, 600, kDateBoxFont,  Centre, kDefaultColor,     kDefaultColor,     0,   false,  2},
   Control{TextBox,    "txtSpan",      "",          6000, 2160, 1095, 600, kSpanBoxFont,  Centre, kDefaultColor,     kDefaultColor,     0,   false,  3},
-  Control{TextBox,    "txtFromDate",  "",           240, 2160, 2415, 600, kDateBoxFont,  Centre, kDefaultColor,     kDefaultColor,     10,  false,  1},
+  Control{TextBox,    "txtFromDate",  "",           240, 2160, 2415, 600, kDateBoxFont,  Centre, kDefaultColor,     kDefaultColor,     0,   false,  1},
   Control{Label,      "Label4",       "To Date",   3600, 1800, 1455, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  6, "txtToDate"},
   Control{Label,      "Label3",       "Span",      6120, 1800,  855, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  7, "txtSpan"},
   Control{Label,      "lblFromDate",  "From Date",  720, 1800, 1455, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  8, "txtFromDate"},

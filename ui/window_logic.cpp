@@ -1,5 +1,6 @@
 #include "window_logic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/box_conversions.h"
@@ -29,6 +30,32 @@ void LoadMainWindow(CalculateWindow& window) {
 Place CentreOnScreen(float screen_width, float screen_height, float window_width,
                      float window_height) {
   return Place{(screen_width - window_width) / 2.0f, (screen_height - window_height) / 2.0f};
+}
+
+Rect FitOnScreen(Rect frame, Rect work_area) {
+  const auto fit = [](int start, int size, int area_start, int area_size) {
+    if (start + size > area_start + area_size) start = area_start + area_size - size;
+    return start < area_start ? area_start : start;
+  };
+  frame.left = fit(frame.left, frame.width, work_area.left, work_area.width);
+  frame.top = fit(frame.top, frame.height, work_area.top, work_area.height);
+  return frame;
+}
+
+std::vector<const layout::Control*> ReadingOrder(const layout::Window& window) {
+  std::vector<const layout::Control*> by_place;
+  for (const layout::Control& control : window.controls)
+    if (control.labels.empty()) by_place.push_back(&control);
+  std::stable_sort(by_place.begin(), by_place.end(), [](const auto* a, const auto* b) {
+    return a->top != b->top ? a->top < b->top : a->left < b->left;
+  });
+  std::vector<const layout::Control*> order;
+  for (const layout::Control* control : by_place) {
+    for (const layout::Control& label : window.controls)
+      if (label.labels == control->name) order.push_back(&label);
+    order.push_back(control);
+  }
+  return order;
 }
 
 std::string DateBoxDescription(std::string_view box_text) {

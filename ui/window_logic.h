@@ -4,8 +4,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/calculate.h"
+#include "ui/layout.h"
 
 namespace tessavel::window_logic {
 
@@ -25,6 +27,21 @@ struct Place {
 };
 Place CentreOnScreen(float screen_width, float screen_height, float window_width,
                      float window_height);
+
+// A rectangle in pixels of the screen.
+struct Rect {
+  int left, top, width, height;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+// Where a window whose outer frame is `frame` opens: where it is when the whole frame fits the
+// screen's work area; else moved just enough to fit, and, when it is larger than the work area,
+// with its top-left corner (the caption and the window menu) at the work area's.
+Rect FitOnScreen(Rect frame, Rect work_area);
+
+// The order in which a screen reader reads a window's controls: as the eye reads them, top to
+// bottom and left to right, each label that names a box just before that box. Main window:
+// the title, From Date's label and box, To Date's, Span's, Calculate, Exit, About.
+std::vector<const layout::Control*> ReadingOrder(const layout::Window& window);
 
 // What a date box tells beside it (its tooltip, its accessible description): the date that
 // Calculate reads from its text, in words with the weekday, or "Not a date". An empty box is no

@@ -110,6 +110,37 @@ def main():
         if description != "Wednesday, December 31, 1997":
             failures.append(f"the To Date box is described as {description!r}")
 
+        # The Span box says the span in calendar terms.
+        description = boxes["Span"].description
+        if description != "30 days later (4 weeks and 2 days)":
+            failures.append(f"the Span box is described as {description!r}")
+        checks += 1
+
+        # The controls are heard in reading order: the title, each label before its box, the
+        # buttons last; in the About window, top to bottom with OK last.
+        frame = boxes["From Date"].parent
+        heard = [(child.getRoleName(), child.name) for child in frame if child is not None]
+        wanted = [("label", "Tessavel"), ("label", "From Date"), ("text", "From Date"),
+                  ("label", "To Date"), ("text", "To Date"), ("label", "Span"), ("text", "Span"),
+                  ("push button", "Calculate"), ("push button", "Exit"),
+                  ("push button", "About")]
+        if heard != wanted:
+            failures.append(f"the main window is heard as {heard}")
+        press(find(app, pyatspi.ROLE_PUSH_BUTTON, "About"))
+        ok_button = wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "OK"),
+                             "the About window's OK button")
+        heard = [child.name or child.getRoleName() for child in ok_button.parent
+                 if child is not None]
+        wanted = ["Tessavel", "Smiling face", "Version 1.0 - June, 1997",
+                  "A free program\u00a9from Quenneby Software", "author@example.com",
+                  "www.example.com/tessavel", "OK"]
+        if heard != wanted:
+            failures.append(f"the About window is heard as {heard}")
+        checks += 2
+        press(ok_button)
+        wait_for(lambda: None if find(app, pyatspi.ROLE_PUSH_BUTTON, "OK") else True,
+                 "the About window to close")
+
         set_text(boxes["To Date"], "")
         set_text(boxes["Span"], "x")
         press(calculate)

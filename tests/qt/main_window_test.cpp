@@ -219,17 +219,42 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void dateBoxesTakeTenCharactersSpanAny() {
-    for (const char* name : {"txtFromDate", "txtToDate"}) {
-      QLineEdit* box = Box(name);
-      box->clear();
-      QTest::keyClicks(box, "12/01/19970");
-      QCOMPARE(box->text(), QString("12/01/1997"));
-      box->clear();
-      QApplication::clipboard()->setText("123456789012345");
-      box->paste();
-      QCOMPARE(box->text().size(), 10);
+  void longDatesAreKeptWholeTypedOrPasted_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("date");
+    // Each of these, cut to 10 characters, would read as another real date.
+    QTest::newRow("Dec 25 2026") << "Dec 25 2026"
+                                 << "12/25/2026";
+    QTest::newRow("Jan 15, 2025") << "Jan 15, 2025"
+                                  << "01/15/2025";
+    QTest::newRow("25-Dec-2025") << "25-Dec-2025"
+                                 << "12/25/2025";
+    QTest::newRow("blank in front") << " 12/01/1997"
+                                    << "12/01/1997";
+    QTest::newRow("September 30, 2026") << "September 30, 2026"
+                                        << "09/30/2026";
+    QTest::newRow("blanks around") << "   December 1, 1997      "
+                                   << "12/01/1997";
+  }
+  void longDatesAreKeptWholeTypedOrPasted() {
+    QFETCH(QString, typed);
+    QFETCH(QString, date);
+    for (const bool paste : {false, true}) {
+      Fill("", "", "0");
+      QLineEdit* from = Box("txtFromDate");
+      if (paste) {
+        QApplication::clipboard()->setText(typed);
+        from->paste();
+      } else {
+        QTest::keyClicks(from, typed);
+      }
+      QCOMPARE(from->text(), typed);
+      Button("btnCalculate")->click();
+      QCOMPARE(Box("txtToDate")->text(), date);
     }
+  }
+
+  void theSpanBoxTakesTextOfAnyLength() {
     Box("txtSpan")->clear();
     const QString long_span(200, '9');
     QTest::keyClicks(Box("txtSpan"), long_span);
@@ -323,7 +348,7 @@ class MainWindowTest : public QObject {
     const auto children = window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) before << child->geometry();
     QCOMPARE(children.size(), 10);
-    for (const QSize size : {QSize(900, 700), QSize(120, 80)}) {
+    for (const QSize size : {QSize(900, 700), QSize(491, 301)}) {
       window_->resize(size);
       QApplication::processEvents();
       for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
@@ -331,6 +356,68 @@ class MainWindowTest : public QObject {
     window_->showMaximized();
     QApplication::processEvents();
     for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
+  }
+
+  void theWindowNeverShrinksPastItsControls() {
+    QCOMPARE(window_->minimumSize(), QSize(491, 301));
+    window_->resize(250, 150);
+    QApplication::processEvents();
+    QCOMPARE(window_->size(), QSize(491, 301));
+    // Every button is still inside the window.
+    for (const char* name : {"btnCalculate", "btnExit", "btnAbout"})
+      QVERIFY(window_->rect().contains(Button(name)->geometry()));
+  }
+
+  void theWindowOpensWhollyOnTheScreen() {
+    // The test's screen is 800 by 800 pixels: at scale 1.75 and 2 the window is wider than it.
+    const QRect area = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const QString where = QString("%1,%2 %3x%4 on %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    // Along each side: within the screen, or, larger than it, from its start.
+    if (frame.width() <= area.width())
+      QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(), qPrintable(where));
+    else
+      QVERIFY2(frame.left() == area.left(), qPrintable(where));
+    QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(where));
+    // Where it fits where the table puts it, it stays there.
+    if (area.contains(QRect(95, 127, 491, 301).marginsAdded(QMargins(8, 40, 8, 8))))
+      QCOMPARE(window_->geometry().topLeft(), QPoint(95, 127));
+  }
+
+  void aboutComesBackFromMinimised() {
+    Button("btnAbout")->click();
+    AboutWindow* about = OpenAboutWindows().first();
+    about->showMinimized();
+    QApplication::processEvents();
+    QVERIFY(about->isMinimized());
+    Button("btnAbout")->click();
+    QApplication::processEvents();
+    QVERIFY(!about->isMinimized());
+    QVERIFY(about->isVisible());
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(about));
+  }
+
+  void screenReadersReadTheControlsInReadingOrder() {
+    const auto names = [](QWidget* window) {
+      QStringList order;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+      for (int i = 0; face && i < face->childCount(); ++i)
+        order << face->child(i)->object()->objectName();
+      return order.join(' ');
+    };
+    QCOMPARE(names(window_.get()),
+             QString("Label1 lblFromDate txtFromDate Label4 txtToDate Label3 txtSpan "
+                     "btnCalculate btnExit btnAbout"));
+    Button("btnAbout")->click();
+    QCOMPARE(names(OpenAboutWindows().first()),
+             QString("Label1 IconPic Label3 Label4 Label2 Label5 Command1"));
   }
 
   void windowsCarryTheProgramIconAndAboutShowsTheFace() {
@@ -342,9 +429,7 @@ class MainWindowTest : public QObject {
     AboutWindow* about = OpenAboutWindows().first();
     QVERIFY(!about->windowIcon().isNull());
     auto* picture = about->findChild<QLabel*>("IconPic");
-    const int factor = tessavel::window_logic::WholeFactor(picture->devicePixelRatioF());
-    QCOMPARE(picture->size(), QSize(32, 32) * factor / picture->devicePixelRatioF());
-    QCOMPARE(picture->geometry().topLeft(), QPoint(32, 72));
+    QCOMPARE(picture->geometry(), QRect(32, 72, 32, 32));
     const QImage face = picture->pixmap().toImage().scaled(32, 32);
     // Transparent outside the circle, so the window's background shows; yellow inside.
     QCOMPARE(qAlpha(face.pixel(0, 0)), 0);
@@ -547,23 +632,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(Face(Box("txtSpan")->font()), QString("Liberation Sans"));
   }
 
+  void theFaceFillsItsBoxAtEveryScale() {
+    Button("btnAbout")->click();
+    auto* picture = OpenAboutWindows().first()->findChild<QLabel*>("IconPic");
+    QTRY_VERIFY(picture->isVisible());
+    const qreal ratio = picture->devicePixelRatioF();
+    const QImage face = picture->pixmap().toImage();
+    // The box that the layout gives (32 by 32) in the screen's pixels: 40 at 125 %, 48 at 150 %.
+    QCOMPARE(face.size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
+    QCOMPARE(picture->size(), QSize(32, 32));
+    // Drawn whole: the outline reaches the box's edges (top row, left column).
+    QCOMPARE(QColor(face.pixel(face.width() / 2, 0)), QColor(Qt::black));
+    QCOMPARE(QColor(face.pixel(0, face.height() / 2)), QColor(Qt::black));
+    // Nearest pixels: the four colours of the picture and transparency, nothing between.
+    QSet<QRgb> colours;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x) colours.insert(face.pixel(x, y));
+    QVERIFY2(colours.size() <= 5, qPrintable(QString::number(colours.size())));
+    // What the screen shows is the same face, not cut to its top-left corner.
+    const QImage shown = picture->grab().toImage();
+    QCOMPARE(shown.size(), face.size());
+    QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() - 1)),
+             QColor(picture->palette().color(QPalette::Window)));
+    QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() * 3 / 4)), QColor(Qt::yellow));
+  }
+
   void picturesAreEnlargedByWholeFactors() {
     const struct {
       qreal ratio;
       int factor;
     } cases[] = {{1, 1}, {1.25, 1}, {1.5, 2}, {2, 2}, {2.5, 3}, {3, 3}, {0.5, 1}};
     for (const auto& c : cases) QCOMPARE(tessavel::window_logic::WholeFactor(c.ratio), c.factor);
-    Button("btnAbout")->click();
-    auto* picture = OpenAboutWindows().first()->findChild<QLabel*>("IconPic");
-    const qreal ratio = picture->devicePixelRatioF();
-    const int factor = tessavel::window_logic::WholeFactor(ratio);
-    const QImage face = picture->pixmap().toImage();
-    QCOMPARE(face.size(), QSize(32, 32) * factor);
-    // Nearest neighbour: the four colours of the picture and transparency, nothing between.
-    QSet<QRgb> colours;
-    for (int y = 0; y < face.height(); ++y)
-      for (int x = 0; x < face.width(); ++x) colours.insert(face.pixel(x, y));
-    QVERIFY2(colours.size() <= 5, qPrintable(QString::number(colours.size())));
     // The small sizes at once; the large ones once the window has painted.
     window_->repaint();
     for (const int size : {16, 32, 48, 64, 128, 256})

@@ -4,10 +4,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "fitted_text.h"
@@ -47,9 +49,12 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   // delay it.
   setWindowIcon(ProgramIcon(32));
   const auto& table = layout::kMainWindow;
-  // The client area's corner goes to the place that the layout gives.
+  // The client area's corner goes to the place that the layout gives, where the window fits.
   setGeometry(Pixels(table.left), Pixels(table.top), Pixels(table.client_width),
               Pixels(table.client_height));
+  KeepOnScreen();
+  // Smaller, the window would hide its own controls.
+  setMinimumSize(size());
 
   connect(controls_.Get<QPushButton>("btnCalculate"), &QPushButton::clicked, this,
           [this] { Calculate(*this); });
@@ -122,7 +127,42 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
   }
 }
 
+namespace {
+// What the desktop's frame and caption bar add around the window's client area.
+QMargins FrameMargins(const QWidget& window) {
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+}  // namespace
+
+void MainWindow::KeepOnScreen() {
+  // The screen with the pointer, where the user is looking; else the primary one.
+  const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = geometry().marginsAdded(FrameMargins(*this));
+  const auto placed =
+      window_logic::FitOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                {area.x(), area.y(), area.width(), area.height()});
+  // Placed by its client area, which every platform takes as given.
+  if (placed.left != frame.x() || placed.top != frame.y())
+    setGeometry(geometry().translated(placed.left - frame.x(), placed.top - frame.y()));
+}
+
 bool MainWindow::event(QEvent* event) {
+  // Placed before it was shown, without the frame that the desktop then gives it: once the frame
+  // is known, the whole window is kept on the screen by it, once.
+  if (!placed_with_frame_ && isVisible() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Paint ||
+       event->type() == QEvent::Show)) {
+    if (!FrameMargins(*this).isNull()) {
+      placed_with_frame_ = true;
+      KeepOnScreen();
+    }
+  }
   if (event->type() == QEvent::Paint && !has_painted_) {
     has_painted_ = true;
     QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
@@ -149,18 +189,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-namespace {
-// What the desktop's frame and caption bar add around the window's client area.
-QMargins FrameMargins(const QWidget& window) {
-  const QRect outer = window.frameGeometry();
-  const QRect inner = window.geometry();
-  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
-}  // namespace
-
 void MainWindow::OnAbout() {
   if (about_) {
+    // One About window: a second press brings it back, from minimised too, in front.
+    about_->setWindowState(about_->windowState() & ~Qt::WindowMinimized);
+    about_->show();
     about_->raise();
     about_->activateWindow();
     return;

@@ -47,6 +47,8 @@ class MainWindow : public QWidget, public CalculateWindow {
   // as its tooltip and accessible description.
   void DescribeBoxes();
   void OnAbout();
+  // Moves the window just enough that the whole of it, frame included, is on the screen.
+  void KeepOnScreen();
   void OnExit();
   QLineEdit* BoxFor(Box box) const;
 
@@ -55,6 +57,7 @@ class MainWindow : public QWidget, public CalculateWindow {
   QPointer<AboutWindow> about_;
   std::array<QFont, 3> table_fonts_;  // of the three boxes, as the table gives them
   bool has_painted_ = false;
+  bool placed_with_frame_ = false;
 };
 
 }  // namespace tessavel::qt

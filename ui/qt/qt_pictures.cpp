@@ -7,7 +7,6 @@
 
 #include "focus_style.h"
 #include "pixel_pictures.h"
-#include "ui/window_logic.h"
 
 namespace tessavel::qt {
 
@@ -76,44 +75,53 @@ QIcon ProgramIcon(int largest) {
   return QIcon(new PixelIconEngine(largest));
 }
 
-QImage EnlargedByWholeFactor(const QImage& picture, int factor) {
+QImage EnlargedTo(const QImage& picture, QSize size) {
   const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-  if (factor <= 1) return source;
-  QImage enlarged(source.size() * factor, QImage::Format_ARGB32);
+  if (size == source.size() || size.isEmpty() || source.isNull()) return source;
+  QImage enlarged(size, QImage::Format_ARGB32);
   for (int y = 0; y < enlarged.height(); ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
+    const auto* from = reinterpret_cast<const QRgb*>(
+        source.constScanLine(static_cast<int>(qint64{y} * source.height() / size.height())));
     auto* to = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
-    for (int x = 0; x < enlarged.width(); ++x) to[x] = from[x / factor];
+    for (int x = 0; x < enlarged.width(); ++x)
+      to[x] = from[static_cast<int>(qint64{x} * source.width() / size.width())];
   }
   return enlarged;
+}
+
+QImage EnlargedByWholeFactor(const QImage& picture, int factor) {
+  return EnlargedTo(picture, picture.size() * std::max(1, factor));
 }
 
 PictureBox::PictureBox(layout::Picture picture, QWidget* parent)
     : QLabel(parent), picture_(picture) {
   setFocusPolicy(Qt::StrongFocus);
   if (picture_ == layout::Picture::SmilingFace) setAccessibleName(QStringLiteral("Smiling face"));
+  // The size of the picture at 96 dots per inch, until the window's table gives the box its own.
+  resize(pixel_pictures::kSmilingFaceWidth, pixel_pictures::kSmilingFaceHeight);
   ShowForScreen();
 }
 
 void PictureBox::ShowForScreen() {
   if (picture_ != layout::Picture::SmilingFace) return;
   const qreal ratio = devicePixelRatioF();
-  if (ratio == shown_for_ratio_) return;
+  if (ratio == shown_for_ratio_ && size() == shown_for_size_) return;
   shown_for_ratio_ = ratio;
+  shown_for_size_ = size();
   const QImage face = PixelPicture(pixel_pictures::kSmilingFace, pixel_pictures::kSmilingFaceWidth,
                                    pixel_pictures::kSmilingFaceHeight);
-  const int factor = window_logic::WholeFactor(ratio);
-  // Each pixel becomes factor x factor pixels of the screen, never a blend of two.
-  QPixmap enlarged = QPixmap::fromImage(EnlargedByWholeFactor(face, factor));
+  // The face fills its box, every pixel of the screen taken from the nearest pixel of the
+  // picture: pixel for pixel at whole scales, and never a blend of two colours at the others.
+  const QSize screen_pixels(qRound(width() * ratio), qRound(height() * ratio));
+  QPixmap enlarged = QPixmap::fromImage(EnlargedTo(face, screen_pixels));
   enlarged.setDevicePixelRatio(ratio);
   setPixmap(enlarged);
-  // The picture box takes the size of its picture: 32 by 32 at 96 dots per inch.
-  resize(enlarged.deviceIndependentSize().toSize());
 }
 
 bool PictureBox::event(QEvent* event) {
   // Moved to a screen of another scale: the picture is drawn again for it.
-  if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+  if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show ||
+      event->type() == QEvent::Resize)
     ShowForScreen();
   return QLabel::event(event);
 }

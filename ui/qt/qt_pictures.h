@@ -1,5 +1,5 @@
 // The pictures that windows show: the program icon and the About window's face. Pixel pictures
-// are only ever enlarged by whole factors, pixel for pixel, so they stay crisp at any scale.
+// are enlarged by taking the nearest pixel, never by blending, so they stay crisp at any scale.
 #pragma once
 
 #include <QIcon>
@@ -12,12 +12,14 @@ namespace tessavel::qt {
 // The program icon from 16 pixels up to `largest` (256).
 QIcon ProgramIcon(int largest = 256);
 
-// `picture` with each pixel made `factor` x `factor` pixels, never a blend of two.
+// `picture` at `size`, each pixel taken from the nearest pixel of the picture, never a blend of
+// two: at a whole multiple of its size, each pixel becomes a block of equal pixels.
+QImage EnlargedTo(const QImage& picture, QSize size);
+// `picture` with each pixel made `factor` x `factor` pixels.
 QImage EnlargedByWholeFactor(const QImage& picture, int factor);
 
-// A picture box: shows its picture enlarged by whole factors for the screen it is on
-// (window_logic::WholeFactor of its device pixel ratio), takes the
-// picture's size, and shows when it has the focus.
+// A picture box: its picture fills the box at the scale of the screen it is on (40 screen pixels
+// for a box of 32 at 125 %, 48 at 150 %), and it shows when it has the focus.
 class PictureBox : public QLabel {
   Q_OBJECT
 
@@ -33,6 +35,7 @@ class PictureBox : public QLabel {
 
   layout::Picture picture_;
   qreal shown_for_ratio_ = 0;
+  QSize shown_for_size_;
 };
 
 }  // namespace tessavel::qt

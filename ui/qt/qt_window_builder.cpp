@@ -12,6 +12,7 @@
 
 #include "focus_style.h"
 #include "qt_pictures.h"
+#include "ui/window_logic.h"
 
 namespace tessavel::qt {
 
@@ -196,6 +197,11 @@ BuiltControls BuildWindow(QWidget& window, const layout::Window& table) {
     label->setBuddy(target);
     target->setAccessibleName(label->text());
   }
+
+  // Screen readers take a window's controls in the order of its children: make it the order in
+  // which the eye reads them. The controls never overlap, so drawing is the same.
+  for (const layout::Control* control : window_logic::ReadingOrder(table))
+    built[control->name]->raise();
 
   // Tab order: the controls that take the focus, by tab index, round and round.
   std::vector<const layout::Control*> stops;
