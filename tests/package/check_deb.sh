@@ -35,6 +35,7 @@ for path in ./usr/bin/tessavel \
             ./usr/share/metainfo/com.example.tessavel.metainfo.xml \
             ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/com.example.tessavel.png \
             ./usr/share/doc/tessavel/copyright ./usr/share/doc/tessavel/changelog.gz \
+            ./usr/share/doc/tessavel/README.md.gz \
             ./usr/share/man/man1/tessavel.1.gz; do
   grep -qx -- "$path" <<<"$contents" || fail "missing $path"
 done

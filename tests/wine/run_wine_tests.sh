@@ -38,29 +38,38 @@ done < <(wrestool -l "$exe")
 TESSAVEL_EXTRACTED_RESOURCES=$work/resources "$checker" || failed=1
 
 # The program under Wine: a private prefix in the build folder, one wineserver for each dpi, at
-# 96, 144 and 192 dots per inch (LogPixels), with Windows' own font metrics (fonts-wine). A
+# 96, 120, 144, 168 and 192 dots per inch (LogPixels) on a large screen, and at 192 on a
+# 1366x768 one, where the window must move to fit, and at 96 with a dark (high-contrast black)
+# colour scheme, with Windows' own font metrics (fonts-wine). A
 # screenshot of each run, with About open, is left in the work folder to look at.
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-for dpi in 96 144 192; do
-  echo "== at $dpi dpi"
-  xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
+# TESSAVEL_WINE_RUNS picks runs of its own, as DPI:SCREEN:SCHEME words, to look at one closely.
+runs=${TESSAVEL_WINE_RUNS:-96:1600x1200:light 120:1600x1200:light 144:1600x1200:light \
+168:1600x1200:light 192:1600x1200:light 192:1366x768:light 96:1600x1200:dark}
+for run in $runs; do
+  IFS=: read -r dpi screen scheme <<<"$run"
+  echo "== at $dpi dpi on $screen, $scheme"
+  xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     # pipefail: the verdict of the driver, not that of the filter after it.
     set -eo pipefail
-    "$4/prepare_prefix.sh" "$3"
+    "$4/prepare_prefix.sh" "$3" "$6"
     # The driver asks for a screenshot by leaving a file SHOT.ready, and goes on once it is gone.
-    shot="$2/screen-$3dpi.png"
+    shot="$2/screen-$3dpi-$5-$6.png"
     rm -f "$shot" "$shot.ready"
     ( for _ in $(seq 600); do
         if [ -f "$shot.ready" ]; then import -window root "$shot" || true; rm -f "$shot.ready"; fi
         [ -f "$shot" ] && break
         sleep 0.1
       done ) &
+    # A failed run still ends its wineserver, which would hold on to this display.
+    status=0
     TESSAVEL_SCREENSHOT=$(winepath -w "$shot") timeout 300 wine "$0" "$(winepath -w "$1")" |
-      tr -d "\r"
+      tr -d "\r" || status=1
     wait
     wineserver -k
-  ' "$driver" "$exe" "$work" "$dpi" "$(dirname "$0")" || failed=1
+    exit "$status"
+  ' "$driver" "$exe" "$work" "$dpi" "$(dirname "$0")" "$screen" "$scheme" || failed=1
 done
 exit "$failed"

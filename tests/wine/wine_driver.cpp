@@ -8,11 +8,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "services/calendar_text.h"
+#include "ui/color_contrast.h"
 #include "ui/control_ids.h"
 #include "ui/layout.h"
 #include "ui/win32/layout_window.h"
@@ -277,6 +280,59 @@ void CheckLayout(HWND window, const tessavel::layout::Window& table, UINT dpi) {
   Check((name + ": every label shows its caption whole").c_str(), cut.empty(), cut);
 }
 
+// Types `text` into a control as the keyboard does, a character at a time.
+void Type(HWND control, const std::wstring& text) {
+  for (wchar_t c : text) PostMessageW(control, WM_CHAR, c, 1);
+}
+
+// Pastes `text` into a control from the clipboard.
+bool Paste(HWND control, const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  SendMessageTimeoutW(control, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+  return set;
+}
+
+// The pixels of a window's area as the screen shows them, row by row.
+std::vector<COLORREF> ScreenPixels(HWND window, int& width, int& height) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  width = rect.right - rect.left;
+  height = rect.bottom - rect.top;
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(memory, x, y));
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Whether the button looks like the window's default button.
+bool LooksDefault(HWND button) {
+  return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+// The buttons of the main window that look like the default, by name.
+std::wstring DefaultLooking() {
+  std::wstring names;
+  for (const char* name : {"btnCalculate", "btnExit", "btnAbout"})
+    if (LooksDefault(Box(name))) names += Widen(name) + L" ";
+  return names.empty() ? L"(none)" : names;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -322,6 +378,34 @@ int wmain(int argc, wchar_t** argv) {
         L"selection " + std::to_wstring(selection_start) + L"-" + std::to_wstring(selection_end));
   CheckLayout(main_window, kMainWindow, dpi);
 
+  // Wholly on the screen's work area; where the table's place allows that, at the table's place.
+  {
+    RECT outer{}, work{};
+    GetWindowRect(main_window, &outer);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    POINT client{0, 0};
+    ClientToScreen(main_window, &client);
+    const int table_left = tessavel::win32::Pixels(kMainWindow.left, dpi);
+    const int table_top = tessavel::win32::Pixels(kMainWindow.top, dpi);
+    const bool on_screen = outer.left >= work.left && outer.top >= work.top &&
+                           outer.right <= work.right && outer.bottom <= work.bottom;
+    const bool table_place_fits = outer.bottom - client.y + table_top <= work.bottom &&
+                                  outer.right - client.x + table_left <= work.right;
+    Check("the main window opens wholly on the screen",
+          on_screen && (!table_place_fits || (client.x == table_left && client.y == table_top)),
+          Describe(outer) + L" on " + Describe(work));
+  }
+  // It shrinks no further than its controls.
+  SetWindowPos(main_window, nullptr, 0, 0, 112, 13, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  {
+    RECT client{};
+    GetClientRect(main_window, &client);
+    Check("the main window keeps at least the table's client area",
+          client.right >= tessavel::win32::Pixels(kMainWindow.client_width, dpi) &&
+              client.bottom >= tessavel::win32::Pixels(kMainWindow.client_height, dpi),
+          L"client " + Describe(client));
+  }
+
   // Start: title, today's date twice and 0.
   Check("its title", Text(main_window) == L"Quenneby's Tessavel - Vers 1.0", Text(main_window));
   const std::wstring today =
@@ -342,6 +426,40 @@ int wmain(int argc, wchar_t** argv) {
   Set("txtSpan", L"");
   Click(main_window, "btnCalculate", kMainWindow);
   Check("Span road", BoxBecomes("txtSpan", L"30"), Text(Box("txtSpan")));
+
+  // A date box keeps a long date whole, typed or pasted: cut short, each would be another date.
+  {
+    const struct {
+      const wchar_t* typed;
+      const wchar_t* date;
+    } dates[] = {{L"Dec 25 2026", L"12/25/2026"},
+                 {L"Jan 15, 2025", L"01/15/2025"},
+                 {L"25-Dec-2025", L"12/25/2025"},
+                 {L" 12/01/1997", L"12/01/1997"},
+                 {L"September 30, 2026", L"09/30/2026"}};
+    std::wstring wrong;
+    for (const auto& date : dates) {
+      for (const bool paste : {false, true}) {
+        Set("txtFromDate", L"");
+        Set("txtToDate", L"");
+        Set("txtSpan", L"0");
+        if (paste)
+          Paste(Box("txtFromDate"), date.typed);
+        else
+          Type(Box("txtFromDate"), date.typed);
+        const bool whole = BoxBecomes("txtFromDate", date.typed);
+        Click(main_window, "btnCalculate", kMainWindow);
+        if (!whole || !BoxBecomes("txtToDate", date.date))
+          wrong += std::wstring(paste ? L"pasted \"" : L"typed \"") + date.typed +
+                   L"\" kept as \"" + Text(Box("txtFromDate")) + L"\" gave " +
+                   Text(Box("txtToDate")) + L"; ";
+      }
+    }
+    Check("long dates are kept whole, typed or pasted, and read as they are", wrong.empty(), wrong);
+    Set("txtFromDate", L"12/01/1997");
+    Set("txtToDate", L"12/31/1997");
+    Set("txtSpan", L"30");
+  }
 
   // Enter in a box runs Calculate; Escape does nothing.
   Set("txtToDate", L"");
@@ -478,6 +596,50 @@ int wmain(int argc, wchar_t** argv) {
   CheckLayout(about, kAboutWindow, dpi);
   Screenshot();
 
+  // The face fills its box at this dpi, whole, in its own colours and the background alone.
+  {
+    HWND picture = GetDlgItem(about, ControlId(kAboutWindow, "IconPic"));
+    SetForegroundWindow(about);
+    SetFocus(nullptr);
+    Sleep(300);
+    int width = 0, height = 0;
+    const auto pixels = ScreenPixels(picture, width, height);
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    const std::set<COLORREF> allowed{background, RGB(0, 0, 0), RGB(255, 255, 0), RGB(255, 0, 0)};
+    // The yellow of the face, which no scheme's background matches: from the picture's second
+    // pixel to its thirtieth, across and down, at the box's scale.
+    int left = width, right = -1, top = height, bottom = -1, strays = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const COLORREF pixel = pixels[static_cast<std::size_t>(y * width + x)];
+        if (!allowed.count(pixel)) ++strays;
+        if (pixel != RGB(255, 255, 0)) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    const auto close_to = [](int got, int want) { return std::abs(got - want) <= 1; };
+    const int start = width / 32, end = width * 30 / 32;
+    Check("the face fills its box, crisp",
+          width == tessavel::win32::Pixels(480, dpi) && height == width && strays == 0 &&
+              close_to(left, start) && close_to(top, start) && close_to(right + 1, end) &&
+              close_to(bottom + 1, end),
+          L"box " + std::to_wstring(width) + L"x" + std::to_wstring(height) + L", yellow " +
+              std::to_wstring(left) + L"," + std::to_wstring(top) + L" to " +
+              std::to_wstring(right) + L"," + std::to_wstring(bottom) + L", " +
+              std::to_wstring(strays) + L" pixels of other colours");
+  }
+
+  // Minimised, About comes back with a press of About.
+  ShowWindow(about, SW_MINIMIZE);
+  WaitFor<bool>([&] { return IsIconic(about) != FALSE; }, 3000);
+  const bool minimised = IsIconic(about);
+  Click(main_window, "btnAbout", kMainWindow);
+  Check("About comes back from minimised, in front",
+        minimised &&
+            WaitFor<bool>([&] { return !IsIconic(about) && GetForegroundWindow() == about; }, 3000),
+        minimised ? L"" : L"it could not be minimised");
+
   // Switching windows and back: each window gives the focus back to the control that had it.
   SetForegroundWindow(main_window);
   WaitFor<bool>([] { return GetForegroundWindow() == main_window; }, 3000);
@@ -504,6 +666,96 @@ int wmain(int argc, wchar_t** argv) {
   });
   Key(GetDlgItem(about, ControlId(kAboutWindow, "Command1")), VK_RETURN);
   Check("Enter closes About", WaitFor<bool>([] { return Windows(L"TessavelAbout").empty(); }));
+
+  // Enter presses the focused button, else Calculate, and exactly that button looks the default.
+  // About closed with Enter gives the focus back to About: Enter opens it again.
+  WaitFor<bool>([] { return Focus() == Box("btnAbout"); }, 3000);
+  Sleep(200);
+  const std::wstring after_about = DefaultLooking();
+  Key(Box("btnAbout"), VK_RETURN);
+  about = WaitFor<HWND>([] {
+    const auto found = Windows(L"TessavelAbout");
+    return found.empty() ? HWND{} : found.front();
+  });
+  Check("after About, Enter on the focused About opens About again",
+        about != nullptr && after_about == L"btnAbout ", L"looks default: " + after_about);
+  Click(about, "Command1", kAboutWindow);
+  WaitFor<bool>([] { return Windows(L"TessavelAbout").empty(); });
+  // Tab to Exit, then a click in From Date: Calculate is the default again, and looks it.
+  ClickIn(Box("txtSpan"));
+  Key(Box("txtSpan"), VK_TAB);
+  Key(Box("txtSpan"), VK_TAB);
+  WaitFor<bool>([] { return Focus() == Box("btnExit"); }, 3000);
+  Sleep(200);
+  const std::wstring on_exit = DefaultLooking();
+  ClickIn(Box("txtFromDate"));
+  Sleep(200);
+  const std::wstring in_box = DefaultLooking();
+  Set("txtFromDate", L"12/01/1997");
+  Set("txtToDate", L"");
+  Set("txtSpan", L"30");
+  Key(Box("txtFromDate"), VK_RETURN);
+  Check("Tab to Exit, a click in a box: Calculate looks the default, and Enter runs it",
+        on_exit == L"btnExit " && in_box == L"btnCalculate " &&
+            BoxBecomes("txtToDate", L"12/31/1997"),
+        L"on Exit: " + on_exit + L"; in From Date: " + in_box);
+  // After a message box, and after switching windows, the focused button is the default.
+  Click(main_window, "btnAbout", kMainWindow);
+  about = WaitFor<HWND>([] {
+    const auto found = Windows(L"TessavelAbout");
+    return found.empty() ? HWND{} : found.front();
+  });
+  SetForegroundWindow(main_window);
+  WaitFor<bool>([] { return GetForegroundWindow() == main_window; }, 3000);
+  ClickIn(Box("txtFromDate"));
+  Set("txtFromDate", L"");
+  Set("txtToDate", L"");
+  Key(Box("txtFromDate"), VK_TAB);
+  Key(Box("txtFromDate"), VK_TAB);
+  Key(Box("txtFromDate"), VK_TAB);
+  WaitFor<bool>([] { return Focus() == Box("btnCalculate"); }, 3000);
+  Key(Box("btnCalculate"), VK_RETURN);
+  MessageSeen missing;
+  ReadMessageBox(missing);
+  WaitFor<bool>([] { return Focus() == Box("btnCalculate"); }, 3000);
+  Sleep(200);
+  const std::wstring after_message = DefaultLooking();
+  Key(Box("btnCalculate"), VK_TAB);
+  WaitFor<bool>([] { return Focus() == Box("btnExit"); }, 3000);
+  SetForegroundWindow(about);
+  WaitFor<bool>([&] { return GetForegroundWindow() == about; }, 3000);
+  SetForegroundWindow(main_window);
+  WaitFor<bool>([] { return Focus() == Box("btnExit"); }, 3000);
+  Sleep(200);
+  const std::wstring after_switch = DefaultLooking();
+  Check("after a message and after a switch of windows, the focused button is the default",
+        missing.text == L"Too many fields missing!" && after_message == L"btnCalculate " &&
+            after_switch == L"btnExit ",
+        L"after the message: " + after_message + L"; after the switch: " + after_switch);
+  Click(about, "Command1", kAboutWindow);
+  WaitFor<bool>([] { return Windows(L"TessavelAbout").empty(); });
+
+  // The blue title reads on the scheme's background: as it is on a light one, lightened in its
+  // hue on a dark or high-contrast one (the prefix's colours, set before the program started).
+  {
+    int width = 0, height = 0;
+    SetForegroundWindow(main_window);
+    Sleep(300);
+    const auto pixels =
+        ScreenPixels(GetDlgItem(main_window, ControlId(kMainWindow, "Label1")), width, height);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const tessavel::color_contrast::Rgb behind{GetRValue(window), GetGValue(window),
+                                               GetBValue(window)};
+    const auto readable = tessavel::color_contrast::ReadableOn({0, 0, 255}, behind, 4.5);
+    const COLORREF expected = RGB(readable.red, readable.green, readable.blue);
+    int title = 0;
+    for (COLORREF pixel : pixels) title += pixel == expected;
+    const bool dark = tessavel::color_contrast::RelativeLuminance(behind) < 0.5;
+    Check(dark ? "on a dark scheme the title is lightened until it reads"
+               : "on a light scheme the title is pure blue",
+          title > 0 && (dark == (expected != RGB(0, 0, 255))),
+          std::to_wstring(title) + L" pixels of the title's colour");
+  }
 
   // Moved to a monitor of one and a half times the scale (WM_DPICHANGED, with the window rectangle
   // that Windows suggests, in the program's memory): everything is laid out again for it.

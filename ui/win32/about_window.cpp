@@ -22,12 +22,14 @@ void AboutWindow::Load() {
   RECT outer;
   GetWindowRect(Handle(), &outer);
   const UINT dpi = Dpi();
-  const auto twips = [dpi](int pixels) { return static_cast<float>(Twips(pixels, dpi)); };
+  const auto twips = [dpi](int pixels) {
+    return static_cast<float>(pixels) * 1440.0f / static_cast<float>(dpi);
+  };
   const auto place = window_logic::CentreOnScreen(
       twips(GetSystemMetrics(SM_CXSCREEN)), twips(GetSystemMetrics(SM_CYSCREEN)),
       twips(outer.right - outer.left), twips(outer.bottom - outer.top));
   const auto pixels = [dpi](float twips_value) {
-    return static_cast<int>(std::floor(twips_value * static_cast<float>(dpi) / 1440.0f));
+    return static_cast<int>(std::lround(twips_value * static_cast<float>(dpi) / 1440.0f));
   };
   SetWindowPos(Handle(), nullptr, pixels(place.left), pixels(place.top), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -43,7 +45,8 @@ void AboutWindow::Show() {
 }
 
 LRESULT AboutWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_COMMAND && LOWORD(wparam) == layout::ControlId(Table(), "Command1")) {
+  if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED &&
+      LOWORD(wparam) == layout::ControlId(Table(), "Command1")) {
     DestroyWindow(Handle());
     return 0;
   }

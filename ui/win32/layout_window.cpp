@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "text_conversion.h"
+#include "ui/color_contrast.h"
 #include "ui/control_ids.h"
+#include "ui/window_logic.h"
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
@@ -70,12 +72,26 @@ std::wstring InstalledFamily(std::string_view family) {
   return wanted.front();  // the font mapper picks by the pitch and family given with it
 }
 
+// Posted to a window when the focus has moved inside it: which button looks like the default.
+constexpr UINT kShowDefaultButton = WM_APP + 0x40;
+
 // Picture boxes show their focus: they are redrawn when they gain or lose it.
 LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR) {
   if (message == WM_SETFOCUS || message == WM_KILLFOCUS) InvalidateRect(box, nullptr, TRUE);
+  if (message == WM_SETFOCUS) PostMessageW(GetParent(box), kShowDefaultButton, 0, 0);
   if (message == WM_NCDESTROY) RemoveWindowSubclass(box, PictureBoxProc, 1);
   return DefSubclassProc(box, message, wparam, lparam);
+}
+
+// Buttons tell their window when they take the focus, however it came: Tab, a click, or the
+// focus given back after a message box or a switch of windows. Posted, so that the window
+// decides after the dialog manager has done its own part.
+LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                            DWORD_PTR) {
+  if (message == WM_SETFOCUS) PostMessageW(GetParent(button), kShowDefaultButton, 0, 0);
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(button, ButtonProc, 1);
+  return DefSubclassProc(button, message, wparam, lparam);
 }
 
 }  // namespace
@@ -223,6 +239,8 @@ void LayoutWindow::CreateControls() {
       SendMessageW(handle, EM_LIMITTEXT, static_cast<WPARAM>(control.max_length), 0);
     if (control.kind == layout::ControlKind::PictureBox)
       SetWindowSubclass(handle, PictureBoxProc, 1, 0);
+    if (control.kind == layout::ControlKind::PushButton)
+      SetWindowSubclass(handle, ButtonProc, 1, 0);
     controls_.emplace_back(control.name, handle);
   }
 }
@@ -254,17 +272,14 @@ void LayoutWindow::LayOut(const RECT* suggested) {
                  suggested->right - suggested->left, suggested->bottom - suggested->top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
-    // The client area where the table puts it, the frame around it, at this dpi.
-    const int left = Pixels(table_.left, dpi_);
-    const int top = Pixels(table_.top, dpi_);
-    RECT outer{left, top, left + Pixels(table_.client_width, dpi_),
-               top + Pixels(table_.client_height, dpi_)};
-    if (DpiApi().adjust_window_rect)
-      DpiApi().adjust_window_rect(&outer, style_, FALSE, ex_style_, dpi_);
-    else
-      AdjustWindowRectEx(&outer, style_, FALSE, ex_style_);
-    SetWindowPos(handle_, nullptr, outer.left, outer.top, outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The client area where the table puts it, the frame around it, at this dpi; moved just
+    // enough to be wholly on the screen where it would not be.
+    const RECT outer = OuterRect(Pixels(table_.left, dpi_), Pixels(table_.top, dpi_));
+    const window_logic::Rect placed = window_logic::FitOnScreen(
+        {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top},
+        WorkAreaFor(outer));
+    SetWindowPos(handle_, nullptr, placed.left, placed.top, placed.width, placed.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // New fonts for the new dpi; the old ones go once no control uses them.
   std::vector<std::pair<layout::Font, HFONT>> old_fonts;
@@ -281,6 +296,54 @@ void LayoutWindow::LayOut(const RECT* suggested) {
   LoadIcons();
   OnLaidOut();
   InvalidateRect(handle_, nullptr, TRUE);
+}
+
+RECT LayoutWindow::OuterRect(int left, int top) const {
+  RECT outer{left, top, left + Pixels(table_.client_width, dpi_),
+             top + Pixels(table_.client_height, dpi_)};
+  if (DpiApi().adjust_window_rect)
+    DpiApi().adjust_window_rect(&outer, style_, FALSE, ex_style_, dpi_);
+  else
+    AdjustWindowRectEx(&outer, style_, FALSE, ex_style_);
+  return outer;
+}
+
+// The work area (the screen less the task bar) of the monitor with the mouse pointer, where the
+// user is looking; else of the one nearest the window.
+window_logic::Rect LayoutWindow::WorkAreaFor(const RECT& outer) {
+  POINT pointer{};
+  HMONITOR monitor =
+      GetCursorPos(&pointer) ? MonitorFromPoint(pointer, MONITOR_DEFAULTTONULL) : nullptr;
+  if (!monitor) monitor = MonitorFromRect(&outer, MONITOR_DEFAULTTOPRIMARY);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(monitor, &info)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+  const RECT& work = info.rcWork;
+  return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+int LayoutWindow::DefaultButtonId(HWND focused) const {
+  int id = 0;
+  for (const layout::Control& control : table_.controls) {
+    if (control.kind != layout::ControlKind::PushButton) continue;
+    if (Control(control.name) == focused) return layout::ControlId(table_, control.name);
+    if (control.default_button) id = layout::ControlId(table_, control.name);
+  }
+  return id;
+}
+
+void LayoutWindow::ShowDefaultButton() {
+  // The button that Enter presses, and it alone, looks like the default: the focused button,
+  // else the table's default button.
+  const int id = DefaultButtonId(GetFocus());
+  for (const layout::Control& control : table_.controls) {
+    if (control.kind != layout::ControlKind::PushButton) continue;
+    HWND button = Control(control.name);
+    const LONG style =
+        layout::ControlId(table_, control.name) == id ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) != style)
+      SendMessageW(button, BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
+  }
 }
 
 // The program icon at the sizes that the system asks for at this dpi, and the About window's
@@ -323,10 +386,10 @@ void LayoutWindow::DrawPicture(const DRAWITEMSTRUCT& item) {
     RECT picture{0, 0, 32, 32};
     FillRect(memory, &picture, BrushFor(background));
     DrawIconEx(memory, 0, 0, face_, 32, 32, 0, nullptr, DI_NORMAL);
-    // Enlarged by the largest whole factor that the box holds (2 at 192 dpi, 1 at 144), in
-    // its middle.
-    const int side = std::min(area.right - area.left, area.bottom - area.top);
-    const int shown = 32 * std::max(1, side / 32);
+    // Enlarged to fill the box (40 pixels at 120 dpi, 48 at 144), each pixel of the screen
+    // taken from the nearest pixel of the picture: pixel for pixel at whole factors, and never a
+    // blend of two colours at the others.
+    const int shown = std::min(area.right - area.left, area.bottom - area.top);
     SetStretchBltMode(item.hDC, COLORONCOLOR);
     StretchBlt(item.hDC, area.left + (area.right - area.left - shown) / 2,
                area.top + (area.bottom - area.top - shown) / 2, shown, shown, memory, 0, 0, 32, 32,
@@ -367,8 +430,18 @@ LRESULT LayoutWindow::ControlColours(HDC dc, HWND control) {
       entry.background == layout::kDefaultColor ? table_.background : entry.background;
   const layout::ColorRef foreground =
       entry.foreground == layout::kDefaultColor ? table_.foreground : entry.foreground;
-  SetTextColor(dc, ColorFor(foreground));
-  SetBkColor(dc, ColorFor(background));
+  COLORREF ink = ColorFor(foreground);
+  const COLORREF behind = ColorFor(background);
+  // Fixed colours are the layout's look in a light scheme; in a dark or high-contrast one they
+  // are lightened in their own hue until the text reads (4.5:1).
+  if (!layout::IsSystemColor(foreground)) {
+    const auto readable = color_contrast::ReadableOn(
+        {GetRValue(ink), GetGValue(ink), GetBValue(ink)},
+        {GetRValue(behind), GetGValue(behind), GetBValue(behind)}, color_contrast::kTextRatio);
+    ink = RGB(readable.red, readable.green, readable.blue);
+  }
+  SetTextColor(dc, ink);
+  SetBkColor(dc, behind);
   return reinterpret_cast<LRESULT>(BrushFor(background));
 }
 
@@ -383,10 +456,31 @@ LRESULT LayoutWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     }
     case DM_GETDEFID:
-      for (const layout::Control& control : table_.controls)
-        if (control.default_button)
-          return MAKELRESULT(layout::ControlId(table_, control.name), DC_HASDEFID);
+      // Asked by the dialog manager when Enter is pressed where no button has the focus.
+      return MAKELRESULT(DefaultButtonId(GetFocus()), DC_HASDEFID);
+    case DM_SETDEFID:
+      return TRUE;  // the focus decides, not a stored choice
+    case kShowDefaultButton:
+      ShowDefaultButton();
       return 0;
+    case WM_GETMINMAXINFO: {
+      // Smaller than the table's client area, the window would hide its own controls.
+      // The frame as it is now, which follows the dpi of the monitor that the window is on.
+      if (!handle_) break;
+      RECT outer{}, client{};
+      GetWindowRect(handle_, &outer);
+      GetClientRect(handle_, &client);
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+      limits->ptMinTrackSize = {
+          Pixels(table_.client_width, dpi_) + (outer.right - outer.left) - client.right,
+          Pixels(table_.client_height, dpi_) + (outer.bottom - outer.top) - client.bottom};
+      return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // The colour scheme changed (a high-contrast scheme, say): every colour again, at once.
+      RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
     case WM_ACTIVATE:
       // As dialogs do: the focus goes back to the control that had it when the window was
       // last left, never to the window itself, where typing would go nowhere.
@@ -424,6 +518,9 @@ LRESULT CALLBACK LayoutWindow::WindowProc(HWND window, UINT message, WPARAM wpar
     self->OnDestroyed();  // may delete the object: nothing touches it after this
     return DefWindowProcW(window, message, wparam, lparam);
   }
+  // A box took the focus: no button has it now.
+  if (message == WM_COMMAND && HIWORD(wparam) == EN_SETFOCUS)
+    PostMessageW(window, kShowDefaultButton, 0, 0);
   return self->OnMessage(message, wparam, lparam);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/layout.h"
+#include "ui/window_logic.h"
 
 namespace tessavel::win32 {
 
@@ -69,6 +70,13 @@ class LayoutWindow {
   void DrawPicture(const DRAWITEMSTRUCT& item);
   void LoadIcons();
   void ReleaseFonts();
+  // The outer frame around the table's client area placed at `left`, `top`, at this dpi.
+  RECT OuterRect(int left, int top) const;
+  static window_logic::Rect WorkAreaFor(const RECT& outer);
+  // The id of the button that Enter presses: `focused` when it is a push button, else the
+  // table's default button.
+  int DefaultButtonId(HWND focused) const;
+  void ShowDefaultButton();
 
   const layout::Window& table_;
   DWORD style_ = 0;

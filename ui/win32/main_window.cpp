@@ -12,6 +12,8 @@ namespace {
 
 // Posted at the first paint: what the user needs only once the window is on the screen.
 constexpr UINT kAfterFirstPaint = WM_APP + 1;
+// Posted after a message box: the focus goes back again once the desktop has settled.
+constexpr UINT kFocusBack = WM_APP + 2;
 constexpr Box kBoxes[] = {Box::FromDate, Box::ToDate, Box::Span};
 
 std::size_t Index(Box box) {
@@ -149,9 +151,12 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
   MessageBoxW(Handle(), Widen(prompt).c_str(), Widen(title.value_or(kApplicationTitle)).c_str(),
               static_cast<UINT>(flags.value_or(MB_OK)));
   if (focused && IsWindow(focused) && IsChild(Handle(), focused)) {
-    // The owner is in front again, not the desktop, and the focus where it was.
+    // The owner is in front again, not the desktop, and the focus where it was. The window
+    // system may still hand the focus to the desktop as the box goes (Wine on a bare X server
+    // does): once more after that, unless the user has gone elsewhere.
     SetForegroundWindow(Handle());
     SetFocus(focused);
+    PostMessageW(Handle(), kFocusBack, 0, reinterpret_cast<LPARAM>(focused));
   }
 }
 
@@ -161,7 +166,9 @@ void MainWindow::Beep() {
 
 void MainWindow::OnAbout() {
   if (about_) {
-    // One About window: a second press brings it to the front, with the focus where it was.
+    // One About window: a second press brings it back, from minimised too, to the front, with
+    // the focus where it was.
+    if (IsIconic(about_->Handle())) ShowWindow(about_->Handle(), SW_RESTORE);
     SetForegroundWindow(about_->Handle());
     return;
   }
@@ -212,6 +219,17 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return result;
       }
       break;
+    case kFocusBack: {
+      HWND focused = reinterpret_cast<HWND>(lparam);
+      HWND front = GetForegroundWindow();
+      const bool desktop_took_it = !front || front == GetDesktopWindow() || front == Handle();
+      if (desktop_took_it && IsWindow(focused) && IsChild(Handle(), focused) &&
+          GetFocus() != focused) {
+        SetForegroundWindow(Handle());
+        SetFocus(focused);
+      }
+      return 0;
+    }
     case kAfterFirstPaint:
       // Tooltips show only under the mouse, so they need not hold up the first paint.
       CreateTooltips();
