@@ -1,6 +1,9 @@
 // The present moment: the one place that asks the operating system for the local time.
 #include <chrono>
 #include <ctime>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "calendar_text.h"
 #include "date_line.h"
@@ -16,6 +19,38 @@ ClockReading clock_reading = SystemNow;
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+}  // namespace tessavel
+
+// In a browser the local time is the browser's, in the zone it is set to: JavaScript's Date gives
+// the local fields of any moment, which the C library there reads in 32 bits (wrong after 2038)
+// and without the zone.
+// clang-format off
+EM_JS(void, tessavel_js_local_fields, (double milliseconds, int* fields), {
+  const date = new Date(milliseconds);
+  const values = [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(),
+                  date.getMinutes(), date.getSeconds()];
+  for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
+});
+// clang-format on
+
+namespace tessavel {
+
+DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
+  using namespace std::chrono;
+  const time_point<system_clock, milliseconds> whole_milliseconds = floor<milliseconds>(instant);
+  int fields[6] = {};
+  tessavel_js_local_fields(static_cast<double>(whole_milliseconds.time_since_epoch().count()),
+                           fields);
+  const year_month_day date{year{fields[0]}, month{static_cast<unsigned>(fields[1])},
+                            day{static_cast<unsigned>(fields[2])}};
+  if (!date.ok()) return DateValue{};
+  const double day_number = static_cast<double>((sys_days{date} - date_line::kEpoch).count());
+  const double seconds_today = fields[3] * 3600.0 + fields[4] * 60.0 + fields[5] +
+                               duration<double>(instant - floor<seconds>(instant)).count();
+  return DateValue{day_number + seconds_today / 86400.0};
+}
+#else
 DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
   using namespace std::chrono;
   const time_point<system_clock, seconds> whole_seconds = floor<seconds>(instant);
@@ -36,6 +71,7 @@ DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
                                (local.tm_sec > 59 ? 59 : local.tm_sec) + part_of_second;
   return DateValue{day_number + seconds_today / 86400.0};
 }
+#endif
 
 DateValue PresentMoment() {
   return LocalMoment(clock_reading());

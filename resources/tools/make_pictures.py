@@ -7,7 +7,8 @@ the standard 16-colour palette, or transparency. From them this writes, into the
   <picture>.dib                      one icon image, as an icon resource holds it
   program.icogroup, ...              the icon group resource that lists the images by id
   <picture>.png                      the picture with an alpha channel, for Qt and the desktop
-  program-<size>.png                 the program icon at 48, 64, 128 and 256 pixels, each drawn
+  program-<size>.png                 the program icon at 48, 64, 128, 192, 256 and 512 pixels (192
+                                     and 512 for web app manifests), each drawn
                                      from the 16- or 32-pixel picture by a whole factor, so crisp
   pixel_pictures.h                   the pictures as C++ arrays of 0xAARRGGBB pixels, for programs
                                      that show them at once, without decoding a file
@@ -168,7 +169,7 @@ def cpp_header(pictures):
 
 # The program icon at the larger sizes that desktops ask for: which picture, and by what factor.
 LARGE_PROGRAM_ICONS = {48: ("program-16", 3), 64: ("program-32", 2), 128: ("program-32", 4),
-                       256: ("program-32", 8)}
+                       192: ("program-32", 6), 256: ("program-32", 8), 512: ("program-32", 16)}
 
 
 def main():

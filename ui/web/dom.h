@@ -1,0 +1,36 @@
+// The page as the web front end reaches it: small JavaScript snippets for the few things that only
+// the browser can do (read and write a box, show a dialog, sound the beep, measure a text). They
+// hold no date, number or text logic: that is all the core's.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessavel::web::dom {
+
+std::string Value(std::string_view id);
+void SetValue(std::string_view id, std::string_view text);
+// The box's text at `points` (the table's size, or smaller) fits the box's width.
+bool TextFits(std::string_view id, std::string_view text, double points, double table_width_px);
+// The box's text at `points`, in the page's unit; `points` 0 for the table's own size.
+void SetFontPoints(std::string_view id, double points);
+// A box's tooltip and accessible description; the empty text removes both.
+void Describe(std::string_view id, std::string_view words);
+void Text(std::string_view id, std::string_view text);
+void FocusAndSelect(std::string_view id);
+// A modal message box: `title` over it, the exclamation icon or none, and OK. Returns at once;
+// once it is dismissed the focus goes back where it was.
+void ShowMessage(std::string_view title, std::string_view text, bool exclamation);
+void Beep();
+// The About window: shown beside the main window, without holding it up; a second call brings
+// it forward with the focus where it was.
+void ShowAbout();
+bool AboutIsOpen();
+// Ends the program: closes the window where the browser allows it, else says it has ended.
+void End();
+// Listens to the controls: Enter in a box, the buttons, typing, Escape.
+void Wire();
+// Marks the moment that the page works (for measuring).
+void MarkReady();
+
+}  // namespace tessavel::web::dom

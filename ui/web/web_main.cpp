@@ -1,0 +1,118 @@
+// Tessavel in a web page: the main window's handlers bound to the page that the table drew. The
+// page calls the exported functions below; everything they do is the core's and window_logic's.
+#include <emscripten.h>
+
+#include <array>
+#include <string>
+
+#include "core/calculate.h"
+#include "core/identity.h"
+#include "dom.h"
+#include "ui/layout.h"
+#include "ui/window_logic.h"
+
+namespace tessavel::web {
+namespace {
+
+constexpr std::array kBoxes{Box::FromDate, Box::ToDate, Box::Span};
+
+const layout::Control& TableEntry(Box box) {
+  return *layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box));
+}
+
+// The main window's three boxes, as the Calculate command sees them.
+class PageWindow : public CalculateWindow {
+ public:
+  std::string BoxText(Box box) const override {
+    return dom::Value(window_logic::BoxControlName(box));
+  }
+
+  void SetBoxText(Box box, const std::string& text) override {
+    const std::string_view id = window_logic::BoxControlName(box);
+    dom::SetValue(id, text);
+    ShowWhole(box, text);
+    DescribeBoxes();
+  }
+
+  void ShowMessage(std::string_view prompt, std::optional<int> flags,
+                   std::optional<std::string_view> title) override {
+    // Every message ends the command, so nothing waits for the box to be dismissed.
+    dom::ShowMessage(title.value_or(kApplicationTitle), prompt, flags == kExclamationOk);
+  }
+
+  void Beep() override { dom::Beep(); }
+
+  // Typed text: the table's size again (a long text scrolls), and the boxes in words.
+  void Typed(Box box) {
+    dom::SetFontPoints(window_logic::BoxControlName(box), 0);
+    DescribeBoxes();
+  }
+
+  // What each box holds in words, as its tooltip and accessible description.
+  void DescribeBoxes() {
+    const std::string from = BoxText(Box::FromDate);
+    const std::string to = BoxText(Box::ToDate);
+    dom::Describe("txtFromDate", window_logic::DateBoxDescription(from));
+    dom::Describe("txtToDate", window_logic::DateBoxDescription(to));
+    dom::Describe("txtSpan", window_logic::SpanBoxDescription(from, to, BoxText(Box::Span)));
+  }
+
+ private:
+  // A text that Calculate writes is shown whole: in a smaller size of the box's font where it
+  // is wider than the box.
+  static void ShowWhole(Box box, const std::string& text) {
+    const layout::Control& entry = TableEntry(box);
+    const std::string_view id = entry.name;
+    const double width = entry.width / static_cast<double>(layout::kTwipsPerPixel);
+    const double points = window_logic::FittedPoints(entry.font.points, [&](double candidate) {
+      return dom::TextFits(id, text, candidate, width);
+    });
+    dom::SetFontPoints(id, points == entry.font.points ? 0 : points);
+  }
+};
+
+PageWindow& Window() {
+  static PageWindow window;
+  return window;
+}
+
+}  // namespace
+}  // namespace tessavel::web
+
+using tessavel::web::Window;
+namespace dom = tessavel::web::dom;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tessavel_calculate() {
+  tessavel::Calculate(Window());
+}
+
+EMSCRIPTEN_KEEPALIVE void tessavel_typed(int box) {
+  if (box >= 0 && box < 3) Window().Typed(tessavel::web::kBoxes[static_cast<std::size_t>(box)]);
+}
+
+EMSCRIPTEN_KEEPALIVE void tessavel_about() {
+  // The About window's Load, each time it opens: the sign © in its credit line.
+  if (!dom::AboutIsOpen()) {
+    const tessavel::layout::Control* credit =
+        tessavel::layout::FindControl(tessavel::layout::kAboutWindow, "Label4");
+    dom::Text("About-Label4", tessavel::window_logic::CreditLineWithSign(credit->caption));
+  }
+  dom::ShowAbout();
+}
+
+EMSCRIPTEN_KEEPALIVE void tessavel_exit() {
+  dom::End();
+}
+
+}  // extern "C"
+
+int main() {
+  dom::Wire();
+  tessavel::window_logic::LoadMainWindow(Window());
+  // Typing replaces today's date rather than adding to it.
+  dom::FocusAndSelect("txtFromDate");
+  dom::MarkReady();
+  return 0;
+}
