@@ -11,9 +11,20 @@
 namespace tessavel {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser's clock in milliseconds: its C library keeps whole seconds in 32 bits, which run out
+// in January 2038.
+EM_JS(double, tessavel_js_now, (), { return Date.now(); });
+
+std::chrono::system_clock::time_point SystemNow() {
+  const auto milliseconds = static_cast<long long>(tessavel_js_now());
+  return std::chrono::system_clock::time_point{std::chrono::milliseconds{milliseconds}};
+}
+#else
 std::chrono::system_clock::time_point SystemNow() {
   return std::chrono::system_clock::now();
 }
+#endif
 
 ClockReading clock_reading = SystemNow;
 

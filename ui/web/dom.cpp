@@ -33,7 +33,7 @@ EM_JS(int, tessavel_js_text_fits, (const char* id, int id_length, const char* te
 
 EM_JS(void, tessavel_js_set_font_points, (const char* id, int id_length, double points), {
   document.getElementById(UTF8ToString(id, id_length)).style.fontSize =
-      points > 0 ? "calc(" + (points * 4 / 3) + " * var(--u))" : "";
+      "calc(" + (points * 4 / 3) + " * var(--u))";
 });
 
 EM_JS(void, tessavel_js_describe, (const char* id, int id_length, const char* words, int length), {

@@ -12,7 +12,7 @@ std::string Value(std::string_view id);
 void SetValue(std::string_view id, std::string_view text);
 // The box's text at `points` (the table's size, or smaller) fits the box's width.
 bool TextFits(std::string_view id, std::string_view text, double points, double table_width_px);
-// The box's text at `points`, in the page's unit; `points` 0 for the table's own size.
+// The box's text at `points`, in the page's unit.
 void SetFontPoints(std::string_view id, double points);
 // A box's tooltip and accessible description; the empty text removes both.
 void Describe(std::string_view id, std::string_view words);

@@ -177,6 +177,7 @@ std::string Css() {
          "--frame:" + frame(kDarkField, kDarkFieldText, kDarkCanvas) +
          ";--ring:" + ring(kDarkCanvas) + "}}";
   css +=
+      "[hidden]{display:none!important}"
       "html,body{margin:0;background:Canvas;color:CanvasText}"
       "body{min-height:100vh;overflow-x:hidden}"
       ".desk{padding:calc(4 * var(--u));display:flex;justify-content:center}"

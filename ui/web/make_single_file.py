@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Makes the single-file page: the site's index.html with its script, its WebAssembly (already
 inside the single-file script) and its pictures inside, so that it opens from disk with no server
-and no network. Its own Content-Security-Policy allows that one script, by its hash, and the
-compiling of WebAssembly, and nothing else.
+and no network. Its own Content-Security-Policy allows that one script, by its hash, the
+compiling of WebAssembly, the page's own styles and the data: URLs that hold its pictures and its
+WebAssembly, and nothing else.
 Usage: make_single_file.py INDEX_HTML SINGLE_FILE_SCRIPT FACE_PNG ICON_PNG OUTPUT_HTML
 """
 import base64
@@ -23,7 +24,7 @@ def main():
     assert "</script" not in code.lower()
     digest = base64.b64encode(hashlib.sha256(code.encode("utf-8")).digest()).decode()
     policy = (f"default-src 'none'; script-src 'sha256-{digest}' 'wasm-unsafe-eval'; "
-              "style-src 'unsafe-inline'; img-src data:; media-src 'none'")
+              "style-src 'unsafe-inline'; img-src data:; connect-src data:")
     replacements = [
         # The policy first in the head; the script at the end of the body, where the page that
         # it fills in is already there.

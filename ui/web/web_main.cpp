@@ -44,7 +44,7 @@ class PageWindow : public CalculateWindow {
 
   // Typed text: the table's size again (a long text scrolls), and the boxes in words.
   void Typed(Box box) {
-    dom::SetFontPoints(window_logic::BoxControlName(box), 0);
+    dom::SetFontPoints(window_logic::BoxControlName(box), TableEntry(box).font.points);
     DescribeBoxes();
   }
 
@@ -67,7 +67,7 @@ class PageWindow : public CalculateWindow {
     const double points = window_logic::FittedPoints(entry.font.points, [&](double candidate) {
       return dom::TextFits(id, text, candidate, width);
     });
-    dom::SetFontPoints(id, points == entry.font.points ? 0 : points);
+    dom::SetFontPoints(id, points);
   }
 };
 

@@ -1,0 +1,226 @@
+// The page as its users meet it: the three roads, the four messages and the beep, the keys, the
+// descriptions of the boxes, the About window and Exit. The site is served with its policy.
+import assert from "node:assert/strict";
+import { after, before, beforeEach, describe, test } from "node:test";
+
+import {
+  accessibleDescription, box, boxes, button, fill, focusedId, launch, openMessage, openPage,
+  serveSite,
+} from "./support.mjs";
+
+let browser;
+let server;
+let page;
+let problems;
+
+before(async () => {
+  browser = await launch();
+  server = await serveSite();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+beforeEach(async () => {
+  ({ page, problems } = await openPage(browser, server.url));
+});
+
+const beeps = () => page.evaluate(() => window.beeps);
+
+describe("the page", () => {
+  test("opens with today's date twice, 0, and the From Date selected", async () => {
+    const today = await page.evaluate(() => {
+      const d = new Date();
+      const two = (n) => String(n).padStart(2, "0");
+      return `${two(d.getMonth() + 1)}/${two(d.getDate())}/${d.getFullYear()}`;
+    });
+    assert.deepEqual(await boxes(page), [today, today, "0"]);
+    assert.equal(await focusedId(page), "txtFromDate");
+    const selected = await page.evaluate(() => {
+      const b = document.activeElement;
+      return [b.selectionStart, b.selectionEnd];
+    });
+    assert.deepEqual(selected, [0, 10]);
+    assert.deepEqual(problems, []);
+  });
+
+  test("fills in the third box on each road", async () => {
+    const roads = [
+      [["12/01/1997", "", "30"], ["12/01/1997", "12/31/1997", "30"]],
+      [["", "12/31/1997", "30"], ["12/01/1997", "12/31/1997", "30"]],
+      [["12/01/1997", "12/31/1997", ""], ["12/01/1997", "12/31/1997", "30"]],
+      [["12/01/1997", "12/31/1997", "5"], ["12/01/1997", "12/31/1997", "30"]],
+      [["Dec 1 97", "", "-0.5"], ["Dec 1 97", "11/30/1997", "-0.5"]],
+    ];
+    for (const [typed, result] of roads) {
+      await fill(page, ...typed);
+      await button(page, "Calculate").click();
+      assert.deepEqual(await boxes(page), result, `typed ${typed}`);
+    }
+  });
+
+  test("keeps a long date whole, typed or pasted, and reads it as it is", async () => {
+    const dates = [["Dec 25 2026", "12/25/2026"], ["Jan 15, 2025", "01/15/2025"],
+                   ["25-Dec-2025", "12/25/2025"], [" 12/01/1997", "12/01/1997"],
+                   ["September 30, 2026", "09/30/2026"]];
+    for (const [typed, date] of dates) {
+      for (const paste of [false, true]) {
+        await fill(page, "", "", "0");
+        const from = box(page, "From Date");
+        await from.focus();
+        if (paste) await page.keyboard.insertText(typed);
+        else await page.keyboard.type(typed);
+        assert.equal(await from.inputValue(), typed);
+        await page.keyboard.press("Enter");
+        assert.equal(await box(page, "To Date").inputValue(), date, `${typed}, pasted: ${paste}`);
+      }
+    }
+  });
+
+  test("says what is wrong in the four messages, with the focus back after each", async () => {
+    const cases = [
+      [["", "", "30"], "Span", { title: "You blew it!", text: "Too many fields missing!", icon: true }],
+      [["bad", "", "30"], "From Date", { title: "You blew it!", text: "The From Date is in error", icon: true }],
+      [["", "bad", "30"], "To Date", { title: "You blew it!", text: "The To Date is in error", icon: true }],
+      [["12/01/1997", "", "x"], "Span", { title: "Tessavel", text: "The span that you entered is invalid", icon: false }],
+    ];
+    for (const [typed, enterIn, expected] of cases) {
+      await fill(page, ...typed);
+      await box(page, enterIn).press("Enter");
+      assert.deepEqual(await openMessage(page), expected);
+      // The message is modal and read out: a dialog named by its title, described by its text.
+      const dialog = page.getByRole("alertdialog", { name: expected.title });
+      assert.equal(await dialog.count(), 1);
+      assert.equal(await accessibleDescription(page, "alertdialog", expected.title), expected.text);
+      assert.equal(await focusedId(page), "message-ok");
+      // Escape leaves it open; Enter on OK closes it.
+      await page.keyboard.press("Escape");
+      assert.ok(await dialog.isVisible());
+      await page.keyboard.press("Enter");
+      await dialog.waitFor({ state: "hidden" });
+      assert.equal(await focusedId(page), (await box(page, enterIn).getAttribute("id")));
+    }
+    assert.equal(await beeps(), 0);
+  });
+
+  test("beeps for a result beyond the calendar and leaves the box empty", async () => {
+    await fill(page, "12/31/9999", "", "1");
+    await button(page, "Calculate").click();
+    assert.equal(await beeps(), 1);
+    assert.deepEqual(await boxes(page), ["12/31/9999", "", "1"]);
+    assert.equal(await page.getByRole("alertdialog").count(), 0);
+  });
+
+  test("shows a result whole, smaller, where it is wider than its box", async () => {
+    await fill(page, "12/31/9999", "01/01/0100", "");
+    await button(page, "Calculate").click();
+    const span = box(page, "Span");
+    assert.equal(await span.inputValue(), "-3615899");
+    const shown = await span.evaluate((b) => ({
+      whole: b.scrollWidth <= b.clientWidth,
+      size: parseFloat(getComputedStyle(b).fontSize),
+    }));
+    assert.ok(shown.whole, "the result is cut");
+    assert.ok(shown.size < 18 && shown.size >= 7 * 4 / 3, `font ${shown.size}px`);
+    // Typing brings the table's size back.
+    await span.press("End");
+    await page.keyboard.type("0");
+    assert.equal(await span.evaluate((b) => parseFloat(getComputedStyle(b).fontSize)), 18);
+  });
+
+  test("Tab follows the tab order, Enter presses the focused button, Escape does nothing", async () => {
+    const order = [];
+    await box(page, "From Date").focus();
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press("Tab");
+      order.push(await focusedId(page));
+    }
+    assert.deepEqual(order, ["txtToDate", "txtSpan", "btnCalculate", "btnExit", "btnAbout"]);
+    // Enter on About opens About, not Calculate.
+    await fill(page, "", "", "");
+    await button(page, "About").focus();
+    await page.keyboard.press("Enter");
+    assert.ok(await page.getByRole("dialog", { name: "About" }).isVisible());
+    assert.equal(await page.getByRole("alertdialog").count(), 0);
+    // Escape in a box with a half-typed calculation changes nothing.
+    await fill(page, "12/0", "", "3");
+    await box(page, "From Date").press("Escape");
+    assert.deepEqual(await boxes(page), ["12/0", "", "3"]);
+  });
+
+  test("tells each box in words, following typing and Calculate", async () => {
+    await fill(page, "12/01/1997", "", "397");
+    const from = box(page, "From Date");
+    assert.equal(await from.getAttribute("title"), "Monday, December 1, 1997");
+    assert.equal(await accessibleDescription(page, "textbox", "From Date"), "Monday, December 1, 1997");
+    assert.equal(await accessibleDescription(page, "textbox", "Span"),
+                 "1 year, 1 month and 1 day later (56 weeks and 5 days)");
+    assert.equal(await box(page, "To Date").getAttribute("title"), null);  // empty: nothing
+    await button(page, "Calculate").click();
+    assert.equal(await box(page, "To Date").getAttribute("title"), "Saturday, January 2, 1999");
+    await fill(page, "02/30/1997", "", "abc");
+    assert.equal(await from.getAttribute("title"), "Not a date");
+    assert.equal(await accessibleDescription(page, "textbox", "Span"), "Not a number of days");
+  });
+
+  test("About: beside the main window, centred, the sign in its credit line, OK or Enter closes it", async () => {
+    // Tall enough that About, centred, leaves the main window's buttons free to click.
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await button(page, "About").click();
+    const about = page.getByRole("dialog", { name: "About" });
+    assert.ok(await about.isVisible());
+    assert.equal(await page.locator("#About-Label4").textContent(),
+                 "A free program\u00a9from Quenneby Software");
+    const boxAt = await about.boundingBox();
+    const viewport = page.viewportSize();
+    assert.ok(Math.abs(boxAt.x + boxAt.width / 2 - viewport.width / 2) <= 1);
+    assert.ok(Math.abs(boxAt.y + boxAt.height / 2 - viewport.height / 2) <= 1);
+    assert.equal(await focusedId(page), "About-Command1");
+    // Not modal: the main window still calculates while About is open.
+    await fill(page, "12/01/1997", "", "30");
+    await button(page, "Calculate").click();
+    assert.equal(await box(page, "To Date").inputValue(), "12/31/1997");
+    // A second press brings it forward with the focus where it was: one About window.
+    await page.locator("#About-IconPic").focus();
+    await button(page, "About").click();
+    assert.equal(await page.getByRole("dialog", { name: "About" }).count(), 1);
+    assert.equal(await focusedId(page), "About-IconPic");
+    await page.keyboard.press("Escape");
+    assert.ok(await about.isVisible(), "Escape closed About");
+    await page.keyboard.press("Enter");
+    await about.waitFor({ state: "hidden" });
+    await button(page, "About").click();
+    await page.getByRole("button", { name: "OK" }).click();
+    await about.waitFor({ state: "hidden" });
+    assert.equal(await focusedId(page), "btnAbout");
+  });
+
+  test("Exit closes a window that the page may close", async () => {
+    const opener = await page.context().newPage();
+    await opener.goto(server.url + "manifest.webmanifest");
+    const [popup] = await Promise.all([
+      opener.waitForEvent("popup"),
+      opener.evaluate((url) => window.open(url, "_blank", "popup"), server.url),
+    ]);
+    await popup.waitForSelector("html[data-ready]");
+    await Promise.all([popup.waitForEvent("close"), popup.getByRole("button", { name: "Exit" }).click()]);
+    assert.ok(popup.isClosed());
+  });
+
+  test("Exit in a tab that it cannot close says that the program has ended", async () => {
+    // A tab with a page before this one: the browser does not let the page close it.
+    const tab = await page.context().newPage();
+    await tab.goto(server.url + "manifest.webmanifest");
+    await tab.goto(server.url);
+    await tab.waitForSelector("html[data-ready]");
+    await tab.getByRole("button", { name: "About" }).click();
+    await tab.getByRole("button", { name: "Exit" }).click();
+    await tab.getByText("Tessavel has ended.").waitFor();
+    assert.equal(await tab.getByRole("textbox").count(), 0);
+    assert.equal(await tab.getByRole("dialog").count(), 0);
+    assert.equal(await tab.evaluate(() => document.activeElement.id), "start-again");
+    await Promise.all([tab.waitForEvent("load"), tab.getByRole("button", { name: "Start again" }).click()]);
+    await tab.waitForSelector("html[data-ready]");
+    assert.equal(await tab.getByRole("textbox").count(), 3);
+  });
+});
