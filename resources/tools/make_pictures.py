@@ -10,6 +10,8 @@ the standard 16-colour palette, or transparency. From them this writes, into the
   program-<size>.png                 the program icon at 48, 64, 128, 192, 256 and 512 pixels (192
                                      and 512 for web app manifests), each drawn
                                      from the 16- or 32-pixel picture by a whole factor, so crisp
+  smiling-face-<side>.png            the face drawn 40, 48, 56 and 64 pixels square, each pixel
+                                     its nearest in the picture, for web pages at 125-200 %
   pixel_pictures.h                   the pictures as C++ arrays of 0xAARRGGBB pixels, for programs
                                      that show them at once, without decoding a file
   <picture>-x8.png                   (with --preview) the picture 8 times its size, to look at
@@ -94,12 +96,13 @@ class Picture:
         palette = b"".join(struct.pack("BBBB", b, g, r, 0) for r, g, b in self.palette)
         return header + palette + bytes(colour) + bytes(mask)
 
-    def rgba(self, scale=1):
+    def rgba(self, width, height):
+        """The picture at width x height, each pixel the picture's nearest one: never a blend."""
         out = bytearray()
-        for y in range(self.height * scale):
+        for y in range(height):
             out.append(0)  # PNG filter: none
-            for x in range(self.width * scale):
-                index = self.index(x // scale, y // scale)
+            for x in range(width):
+                index = self.index(x * self.width // width, y * self.height // height)
                 out += bytes((0, 0, 0, 0)) if index is None else bytes(self.palette[index] + (255,))
         return bytes(out)
 
@@ -115,13 +118,15 @@ class Picture:
                     words.append(0xFF000000 | r << 16 | g << 8 | b)
         return words
 
-    def png(self, scale=1):
+    def png(self, scale=1, side=None):
+        """The picture enlarged by a whole factor, or drawn `side` pixels square."""
         def chunk(kind, data):
             return (struct.pack(">I", len(data)) + kind + data +
                     struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-        header = struct.pack(">IIBBBBB", self.width * scale, self.height * scale, 8, 6, 0, 0, 0)
+        width, height = (side, side) if side else (self.width * scale, self.height * scale)
+        header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(self.rgba(scale), 9)) + chunk(b"IEND", b""))
+                chunk(b"IDAT", zlib.compress(self.rgba(width, height), 9)) + chunk(b"IEND", b""))
 
 
 def colour_count(picture):
@@ -168,6 +173,9 @@ def cpp_header(pictures):
 
 
 # The program icon at the larger sizes that desktops ask for: which picture, and by what factor.
+# The face drawn for the screens that show 32 pixels as 40, 48, 56 and 64 (125 to 200 %), so that
+# a browser shows it pixel for pixel instead of scaling it.
+FACE_SIDES = (40, 48, 56, 64)
 LARGE_PROGRAM_ICONS = {48: ("program-16", 3), 64: ("program-32", 2), 128: ("program-32", 4),
                        192: ("program-32", 6), 256: ("program-32", 8), 512: ("program-32", 16)}
 
@@ -189,6 +197,8 @@ def main():
         cpp_header([pictures[name] for name in ("program-16", "program-32", "smiling-face")]))
     for size, (source, factor) in LARGE_PROGRAM_ICONS.items():
         (args.out / f"program-{size}.png").write_bytes(pictures[source].png(factor))
+    for side in FACE_SIDES:
+        (args.out / f"smiling-face-{side}.png").write_bytes(pictures["smiling-face"].png(side=side))
     for icon, members in ICONS.items():
         chosen = [pictures[name] for name, _ in members]
         (args.out / f"{icon}.ico").write_bytes(icon_file(chosen))

@@ -33,7 +33,7 @@ EM_JS(int, tessavel_js_text_fits, (const char* id, int id_length, const char* te
 
 EM_JS(void, tessavel_js_set_font_points, (const char* id, int id_length, double points), {
   document.getElementById(UTF8ToString(id, id_length)).style.fontSize =
-      "calc(" + (points * 4 / 3) + " * var(--u))";
+      "max(9px, calc(" + (points * 4 / 3) + " * var(--u)))";
 });
 
 EM_JS(void, tessavel_js_describe, (const char* id, int id_length, const char* words, int length), {
@@ -93,6 +93,19 @@ EM_JS(void, tessavel_js_show_about, (), {
   document.getElementById("About-Command1").focus();
 });
 
+EM_JS(void, tessavel_js_measure_about, (double* values), {
+  const about = document.getElementById("About").getBoundingClientRect();
+  const sizes = [document.documentElement.clientWidth, document.documentElement.clientHeight,
+                 about.width, about.height, window.devicePixelRatio || 1];
+  for (let i = 0; i < sizes.length; ++i) HEAPF64[(values >> 3) + i] = sizes[i];
+});
+
+EM_JS(void, tessavel_js_move_about, (double left, double top), {
+  const about = document.getElementById("About");
+  about.style.left = left + "px";
+  about.style.top = top + "px";
+});
+
 EM_JS(int, tessavel_js_about_is_open, (), {
   return document.getElementById("About").open ? 1 : 0;
 });
@@ -128,6 +141,7 @@ EM_JS(void, tessavel_js_wire, (), {
   const about = byId("About");
   byId("About-Command1").addEventListener("click", () => about.close());
   about.addEventListener("focusin", (event) => { about.lastFocus = event.target; });
+  window.addEventListener("resize", () => { if (about.open) _tessavel_centre_about(); });
   // Enter anywhere in About closes it, as its default button OK does.
   about.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
@@ -214,6 +228,16 @@ void ShowAbout() {
 
 bool AboutIsOpen() {
   return tessavel_js_about_is_open() != 0;
+}
+
+AboutGeometry MeasureAbout() {
+  double values[5] = {};
+  tessavel_js_measure_about(values);
+  return {values[0], values[1], values[2], values[3], values[4]};
+}
+
+void MoveAbout(double left, double top) {
+  tessavel_js_move_about(left, top);
 }
 
 void End() {

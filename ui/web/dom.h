@@ -26,6 +26,14 @@ void Beep();
 // it forward with the focus where it was.
 void ShowAbout();
 bool AboutIsOpen();
+// The viewport's size and the About window's outer size, in CSS pixels, and the device pixel
+// ratio.
+struct AboutGeometry {
+  double viewport_width, viewport_height, width, height, pixel_ratio;
+};
+AboutGeometry MeasureAbout();
+// Puts the About window's outer corner at `left`, `top` (CSS pixels).
+void MoveAbout(double left, double top);
 // Ends the program: closes the window where the browser allows it, else says it has ended.
 void End();
 // Listens to the controls: Enter in a box, the buttons, typing, Escape.

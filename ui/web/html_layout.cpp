@@ -84,9 +84,18 @@ std::string Weight(const layout::Font& font) {
   return std::string(font.italic ? "italic " : "") + (font.bold ? "bold " : "");
 }
 
+// A font size in the page's unit, but never below 9 CSS pixels, where text stops being readable:
+// on the narrowest screens the small captions shrink less than the window.
+std::string FontSize(double pixels) {
+  char text[64];
+  std::snprintf(text, sizeof text, "max(9px, calc(%g * var(--u)))", pixels);
+  return text;
+}
+
 // The font in the page's unit: points as CSS pixels at 96 per inch.
 std::string FontStyle(const layout::Font& font) {
-  return "font:" + Weight(font) + Units(font.points * 96.0 / 72.0) + " " + Faces(font.family) + ";";
+  return "font:" + Weight(font) + FontSize(font.points * 96.0 / 72.0) + " " + Faces(font.family) +
+         ";";
 }
 
 std::string Place(const layout::Control& control) {
@@ -104,7 +113,7 @@ std::string ColorValue(layout::ColorRef color) {
 }
 
 std::string ControlHtml(const layout::Window& window, const layout::Control& control,
-                        std::string_view face_src) {
+                        const PageLinks& links) {
   std::string style = Place(control) + FontStyle(control.font);
   if (control.alignment == layout::Alignment::Centre) style += "text-align:center;";
   if (control.kind == layout::ControlKind::Label) {
@@ -129,7 +138,9 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
       return box + ">";
     }
     case layout::ControlKind::PictureBox:
-      return "<img " + common + " src=\"" + Escaped(face_src) +
+      // Drawn for each common pixel ratio, so that it is shown pixel for pixel at each.
+      return "<img " + common + " src=\"" + Escaped(links.face_src) + "\" srcset=\"" +
+             Escaped(links.face_srcset) +
              "\" alt=\"Smiling face\" tabindex=\"0\" draggable=\"false\">";
     case layout::ControlKind::Label:
       break;
@@ -145,12 +156,12 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
   return "<p " + common + ">" + caption + "</p>";
 }
 
-std::string ClientHtml(const layout::Window& window, std::string_view face_src) {
+std::string ClientHtml(const layout::Window& window, const PageLinks& links) {
   std::string html = "<div class=\"client\" style=\"width:" + Units(window.client_width / 15.0) +
                      ";height:" + Units(window.client_height / 15.0) + ";" +
                      FontStyle(window.font) + "\">";
   for (const layout::Control* control : window_logic::ReadingOrder(window))
-    html += ControlHtml(window, *control, face_src);
+    html += ControlHtml(window, *control, links);
   return html + "</div>";
 }
 
@@ -181,12 +192,15 @@ std::string Css() {
       "html,body{margin:0;background:Canvas;color:CanvasText}"
       "body{min-height:100vh;overflow-x:hidden}"
       ".desk{padding:calc(4 * var(--u));display:flex;justify-content:center}"
-      ".window{border:calc(1 * var(--u)) solid var(--frame);background:Canvas;color:CanvasText;"
+      // The frame is an outline, drawn around the window without moving what is inside it.
+      ".window{outline:1px solid var(--frame);border:0;background:Canvas;color:CanvasText;"
       "padding:0;margin:0}"
       ".client{position:relative;box-sizing:content-box}"
       ".control{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden;"
       "white-space:nowrap}"
-      "p.control,label.control,h1.control,h2.control{display:block}"
+      // Captions are never cut: on the narrowest screens one may reach past its box (into the
+      // empty room beside it) rather than lose letters.
+      "p.control,label.control,h1.control,h2.control{display:block;overflow:visible}"
       "input.control{border:calc(1 * var(--u)) solid var(--frame);background:Field;color:FieldText;"
       "padding:0 calc(2 * var(--u))}"
       "button.control{padding:0}"
@@ -196,24 +210,27 @@ std::string Css() {
       "input.control:focus{outline:calc(2 * var(--u)) solid var(--ring);outline-offset:0}"
       "dialog.window{position:fixed;inset:0;margin:auto;height:fit-content;width:fit-content;"
       "max-width:100vw;box-shadow:0 calc(4 * var(--u)) calc(16 * var(--u)) #0008}"
+      // The program places About itself, centred with its corner on a whole screen pixel.
+      "dialog#About{inset:auto;margin:0}"
       "dialog::backdrop{background:transparent}"
       ".caption{font:bold " +
-      Units(11) + " " + Faces("MS Sans Serif") +
-      ";padding:calc(3 * var(--u)) calc(6 * var(--u));"
+      FontSize(11) + " " + Faces("MS Sans Serif") +
+      ";height:calc(20 * var(--u));line-height:calc(20 * var(--u));box-sizing:border-box;"
+      "padding:0 calc(6 * var(--u));white-space:nowrap;"
       "background:Highlight;color:HighlightText}"
       ".message-body{display:flex;align-items:center;gap:calc(12 * var(--u));"
       "padding:calc(16 * var(--u)) calc(20 * var(--u));font:" +
-      Units(11) + " " + Faces("MS Sans Serif") +
+      FontSize(11) + " " + Faces("MS Sans Serif") +
       "}"
       ".message-body p{margin:0}"
       ".message-body svg{width:calc(32 * var(--u));height:calc(32 * var(--u));flex:none}"
       ".message-buttons{display:flex;justify-content:center;padding:0 0 calc(12 * var(--u))}"
       ".message-buttons button{min-width:calc(75 * var(--u));min-height:calc(23 * var(--u));"
       "font:bold " +
-      Units(11) + " " + Faces("MS Sans Serif") +
+      FontSize(11) + " " + Faces("MS Sans Serif") +
       "}"
       "#ended{font:" +
-      Units(14) + " sans-serif;text-align:center;padding:calc(32 * var(--u))}";
+      FontSize(14) + " sans-serif;text-align:center;padding:calc(32 * var(--u))}";
   return css;
 }
 
@@ -265,12 +282,11 @@ std::string PageHtml(const PageLinks& links) {
       "<meta name=\"color-scheme\" content=\"light dark\">\n<title>" +
       caption + "</title>\n" + links.head + "<style>" + Css() + "</style>\n" + links.script +
       "</head>\n<body>\n<div class=\"desk\">\n<main id=\"Form1\" class=\"window\" aria-label=\"" +
-      caption + "\">" + ClientHtml(layout::kMainWindow, links.face_src) +
+      caption + "\">" + ClientHtml(layout::kMainWindow, links) +
       "</main>\n</div>\n"
       "<dialog id=\"About\" class=\"window\" aria-labelledby=\"About-caption\">"
       "<div class=\"caption\" id=\"About-caption\">" +
-      Escaped(layout::kAboutWindow.caption) + "</div>" +
-      ClientHtml(layout::kAboutWindow, links.face_src) +
+      Escaped(layout::kAboutWindow.caption) + "</div>" + ClientHtml(layout::kAboutWindow, links) +
       "</dialog>\n"
       "<dialog id=\"message\" class=\"window\" role=\"alertdialog\" "
       "aria-labelledby=\"message-caption\" aria-describedby=\"message-text\">"

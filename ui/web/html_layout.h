@@ -25,9 +25,10 @@ std::string CssColor(layout::ColorRef color);
 
 // What the page names around the windows: where its script and its manifest are.
 struct PageLinks {
-  std::string script;    // the <script> element, or elements, in the head
-  std::string head;      // further elements of the head (manifest, icons, a policy)
-  std::string face_src;  // the About window's picture (a URL or a data: URL)
+  std::string script;       // the <script> element, or elements, in the head
+  std::string head;         // further elements of the head (manifest, icons, a policy)
+  std::string face_src;     // the About window's picture (a URL)
+  std::string face_srcset;  // the same drawn for other pixel ratios ("face-40.png 1.25x, ...")
 };
 
 // The whole page: the main window, the About window and the message box, hidden until needed.

@@ -4,11 +4,12 @@ inside the single-file script) and its pictures inside, so that it opens from di
 and no network. Its own Content-Security-Policy allows that one script, by its hash, the
 compiling of WebAssembly, the page's own styles and the data: URLs that hold its pictures and its
 WebAssembly, and nothing else.
-Usage: make_single_file.py INDEX_HTML SINGLE_FILE_SCRIPT FACE_PNG ICON_PNG OUTPUT_HTML
+Usage: make_single_file.py INDEX_HTML SINGLE_FILE_SCRIPT SITE_FOLDER OUTPUT_HTML
 """
 import base64
 import hashlib
 import pathlib
+import re
 import sys
 
 
@@ -17,7 +18,8 @@ def data_url(path, kind):
 
 
 def main():
-    index, script, face, icon, output = sys.argv[1:6]
+    index, script, site, output = sys.argv[1:5]
+    site = pathlib.Path(site)
     page = pathlib.Path(index).read_text(encoding="utf-8")
     code = pathlib.Path(script).read_text(encoding="utf-8")
     # A script element ends at the first "</script": the compiler's output never holds one.
@@ -33,9 +35,11 @@ def main():
         ("</body>", f"<script>{code}</script>\n</body>"),
         ('<link rel="manifest" href="manifest.webmanifest">\n', ""),
         ('<link rel="apple-touch-icon" href="icon-192.png">\n', ""),
-        ('href="icon-32.png"', f'href="{data_url(icon, "image/png")}"'),
-        ('src="face.png"', f'src="{data_url(face, "image/png")}"'),
+        ('href="icon-32.png"', f'href="{data_url(site / "icon-32.png", "image/png")}"'),
     ]
+    # The face, drawn for each pixel ratio, from the site's folder.
+    page = re.sub(r'(?<=["\s])(face(?:-\d+)?\.png)(?=[\s"])',
+                  lambda found: data_url(site / found.group(1), "image/png"), page)
     for old, new in replacements:
         assert old in page, old
         page = page.replace(old, new)

@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
       "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\">\n"
       "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n";
   links.face_src = "face.png";
+  links.face_srcset =
+      "face.png 1x, face-40.png 1.25x, face-48.png 1.5x, face-56.png 1.75x, face-64.png 2x";
   const bool written = Write(folder + "/index.html", tessavel::web::PageHtml(links)) &&
                        Write(folder + "/manifest.webmanifest", Manifest());
   if (!written) std::cerr << "page_generator: cannot write into " << folder << "\n";

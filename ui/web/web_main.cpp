@@ -2,7 +2,9 @@
 // page calls the exported functions below; everything they do is the core's and window_logic's.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/calculate.h"
@@ -84,6 +86,8 @@ namespace dom = tessavel::web::dom;
 
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE void tessavel_centre_about();
+
 EMSCRIPTEN_KEEPALIVE void tessavel_calculate() {
   tessavel::Calculate(Window());
 }
@@ -100,6 +104,29 @@ EMSCRIPTEN_KEEPALIVE void tessavel_about() {
     dom::Text("About-Label4", tessavel::window_logic::CreditLineWithSign(credit->caption));
   }
   dom::ShowAbout();
+  tessavel_centre_about();
+}
+
+// Centred in the viewport, as the desktop centres it on the screen, with its corner on a whole
+// pixel of the screen so that its picture is drawn pixel for pixel.
+EMSCRIPTEN_KEEPALIVE void tessavel_centre_about() {
+  const dom::AboutGeometry at = dom::MeasureAbout();
+  constexpr float kTwips = tessavel::layout::kTwipsPerPixel;
+  const auto place = tessavel::window_logic::CentreOnScreen(
+      static_cast<float>(at.viewport_width) * kTwips,
+      static_cast<float>(at.viewport_height) * kTwips, static_cast<float>(at.width) * kTwips,
+      static_cast<float>(at.height) * kTwips);
+  // The browser holds places in 64ths of a CSS pixel: a whole screen pixel at 1.25 (0.8 of a CSS
+  // pixel) is not one of them, but every 4 CSS pixels are whole screen pixels at 1.25, 1.5, 1.75
+  // and 2. So the corner goes to the nearest step of whole CSS pixels that is both.
+  int step = 1;
+  while (step < 16 && std::fabs(step * at.pixel_ratio - std::round(step * at.pixel_ratio)) > 1e-6)
+    ++step;
+  const auto on_pixel = [&](float twips) {
+    const double pixels = std::max(0.0, static_cast<double>(twips) / kTwips);
+    return std::floor(pixels / step) * step;
+  };
+  dom::MoveAbout(on_pixel(place.left), on_pixel(place.top));
 }
 
 EMSCRIPTEN_KEEPALIVE void tessavel_exit() {
