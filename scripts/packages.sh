@@ -12,3 +12,6 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine icoutils)
 # clang: the sanitizer build, the fuzzers and the core against libc++.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libc++-dev libc++abi-dev)
+# The web page: Debian's emscripten builds it, Debian's Chromium runs its tests (driven by
+# playwright-core from npm, with the machine's Node.js and npm).
+WEB_PACKAGES=(emscripten chromium nodejs)

@@ -1,0 +1,98 @@
+// How the page reaches people: the site from any static server under a strict policy, drawn
+// before its WebAssembly arrives, installable with its manifest; and the single file, opened
+// from disk with no server and no network.
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { after, before, describe, test } from "node:test";
+
+import { PNG } from "./png.mjs";
+import { box, button, fill, launch, openPage, serveSite, singleFile, site } from "./support.mjs";
+
+let browser;
+let server;
+
+before(async () => {
+  browser = await launch();
+  server = await serveSite();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function calculates(page) {
+  await fill(page, "12/01/1997", "", "30");
+  await button(page, "Calculate").click();
+  assert.equal(await box(page, "To Date").inputValue(), "12/31/1997");
+}
+
+describe("delivery", () => {
+  test("the site works under script-src 'self' 'wasm-unsafe-eval', with nothing refused", async () => {
+    const { page, problems, context } = await openPage(browser, server.url);
+    await calculates(page);
+    await button(page, "About").click();
+    assert.ok(await page.getByRole("img", { name: "Smiling face" }).evaluate((img) => img.naturalWidth > 0));
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("the window is drawn before the WebAssembly arrives", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.route("**/*.wasm", () => {});  // never answered
+    await page.goto(server.url, { waitUntil: "domcontentloaded" });
+    for (const name of ["Calculate", "Exit", "About"])
+      assert.ok(await button(page, name).isVisible(), name);
+    for (const name of ["From Date", "To Date", "Span"]) assert.ok(await box(page, name).isVisible(), name);
+    assert.ok(await page.getByRole("heading", { name: "Tessavel" }).isVisible());
+    await context.close();
+  });
+
+  test("the manifest names the program and icons of 192 and 512 pixels", async () => {
+    const manifest = JSON.parse(await readFile(path.join(site, "manifest.webmanifest"), "utf8"));
+    assert.equal(manifest.name, "Tessavel");
+    assert.equal(manifest.display, "standalone");
+    const sizes = [];
+    for (const icon of manifest.icons) {
+      const png = PNG.decode(await readFile(path.join(site, icon.src)));
+      assert.equal(`${png.width}x${png.height}`, icon.sizes);
+      sizes.push(icon.sizes);
+    }
+    assert.deepEqual(sizes.sort(), ["192x192", "512x512"]);
+    const page = await (await browser.newContext()).newPage();
+    await page.goto(server.url);
+    assert.equal(await page.locator('link[rel="manifest"]').getAttribute("href"), "manifest.webmanifest");
+    await page.context().close();
+  });
+
+  test("the single file opens from disk and works with no network, under its own policy", async () => {
+    const requests = [];
+    const { page, problems, context } = await openPage(
+      browser, pathToFileURL(singleFile).href, { offline: true },
+      (p) => p.on("request", (request) => requests.push(request.url())));
+    await calculates(page);
+    await button(page, "About").click();
+    assert.ok(await page.getByRole("img", { name: "Smiling face" }).evaluate((img) => img.naturalWidth > 0));
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith("data:") && !url.startsWith("file:")), []);
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
+    assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval'/);
+    assert.match(policy, /default-src 'none'/);
+    await context.close();
+  });
+
+  test("the single file's policy refuses any script but its own", async () => {
+    // The page with one more script, of the kind an injection would add: refused, and the page
+    // still works.
+    const html = (await readFile(singleFile, "utf8")).replace("</body>", "<script>window.injected = 1</script></body>");
+    const { page, problems, context } = await openPage(browser, "http://tessavel.test/", {},
+      (p) => p.route("http://tessavel.test/",
+                     (route) => route.fulfill({ body: html, contentType: "text/html" })));
+    assert.equal(await page.evaluate(() => window.injected), undefined);
+    assert.ok(problems.some((text) => /Content Security Policy/.test(text)), problems.join("; "));
+    await calculates(page);
+    await context.close();
+  });
+});
