@@ -33,6 +33,8 @@ def main():
         ('<script src="tessavel.js" defer></script>\n',
          f'<meta http-equiv="Content-Security-Policy" content="{policy}">\n'),
         ("</body>", f"<script>{code}</script>\n</body>"),
+        ('<link rel="preload" href="tessavel.wasm" as="fetch" type="application/wasm" '
+         'crossorigin>\n', ""),
         ('<link rel="manifest" href="manifest.webmanifest">\n', ""),
         ('<link rel="apple-touch-icon" href="icon-192.png">\n', ""),
         ('href="icon-32.png"', f'href="{data_url(site / "icon-32.png", "image/png")}"'),

@@ -39,7 +39,10 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   tessavel::web::PageLinks links;
   links.script = "<script src=\"tessavel.js\" defer></script>\n";
+  // The WebAssembly is asked for at once, beside the script rather than after it.
   links.head =
+      "<link rel=\"preload\" href=\"tessavel.wasm\" as=\"fetch\" type=\"application/wasm\" "
+      "crossorigin>\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\">\n"
       "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n";
