@@ -1,21 +1,11 @@
 // "Today" is the browser's: its clock and its time zone, on either side of the date line, on the
 // day the clocks change, and after January 2038.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { boxes, launch, openPage, serveSite } from "./support.mjs";
+import { boxes, browserSession, openPage } from "./support.mjs";
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = browserSession();
 
 const cases = [
   // zone, the moment (UTC), the date there
@@ -31,7 +21,7 @@ const cases = [
 describe("today", () => {
   for (const [timezoneId, moment, date] of cases) {
     test(`${moment} in ${timezoneId} is ${date}`, async () => {
-      const { page, context } = await openPage(browser, server.url, { timezoneId },
+      const { page, context } = await openPage(session.browser, session.server.url, { timezoneId },
                                                (p) => p.clock.setFixedTime(new Date(moment)));
       assert.deepEqual(await boxes(page), [date, date, "0"]);
       await context.close();

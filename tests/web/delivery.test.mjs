@@ -5,22 +5,12 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import { PNG } from "./png.mjs";
-import { box, button, fill, launch, openPage, serveSite, singleFile, site } from "./support.mjs";
+import { box, browserSession, button, fill, openPage, singleFile, site } from "./support.mjs";
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = browserSession();
 
 async function calculates(page) {
   await fill(page, "12/01/1997", "", "30");
@@ -30,7 +20,7 @@ async function calculates(page) {
 
 describe("delivery", () => {
   test("the site works under script-src 'self' 'wasm-unsafe-eval', with nothing refused", async () => {
-    const { page, problems, context } = await openPage(browser, server.url);
+    const { page, problems, context } = await openPage(session.browser, session.server.url);
     await calculates(page);
     await button(page, "About").click();
     assert.ok(await page.getByRole("img", { name: "Smiling face" }).evaluate((img) => img.naturalWidth > 0));
@@ -39,10 +29,10 @@ describe("delivery", () => {
   });
 
   test("the window is drawn before the WebAssembly arrives", async () => {
-    const context = await browser.newContext();
+    const context = await session.browser.newContext();
     const page = await context.newPage();
     await page.route("**/*.wasm", () => {});  // never answered
-    await page.goto(server.url, { waitUntil: "domcontentloaded" });
+    await page.goto(session.server.url, { waitUntil: "domcontentloaded" });
     for (const name of ["Calculate", "Exit", "About"])
       assert.ok(await button(page, name).isVisible(), name);
     for (const name of ["From Date", "To Date", "Span"]) assert.ok(await box(page, name).isVisible(), name);
@@ -61,8 +51,8 @@ describe("delivery", () => {
       sizes.push(icon.sizes);
     }
     assert.deepEqual(sizes.sort(), ["192x192", "512x512"]);
-    const page = await (await browser.newContext()).newPage();
-    await page.goto(server.url);
+    const page = await (await session.browser.newContext()).newPage();
+    await page.goto(session.server.url);
     assert.equal(await page.locator('link[rel="manifest"]').getAttribute("href"), "manifest.webmanifest");
     await page.context().close();
   });
@@ -70,7 +60,7 @@ describe("delivery", () => {
   test("the single file opens from disk and works with no network, under its own policy", async () => {
     const requests = [];
     const { page, problems, context } = await openPage(
-      browser, pathToFileURL(singleFile).href, { offline: true },
+      session.browser, pathToFileURL(singleFile).href, { offline: true },
       (p) => p.on("request", (request) => requests.push(request.url())));
     await calculates(page);
     await button(page, "About").click();
@@ -87,7 +77,7 @@ describe("delivery", () => {
     // The page with one more script, of the kind an injection would add: refused, and the page
     // still works.
     const html = (await readFile(singleFile, "utf8")).replace("</body>", "<script>window.injected = 1</script></body>");
-    const { page, problems, context } = await openPage(browser, "http://tessavel.test/", {},
+    const { page, problems, context } = await openPage(session.browser, "http://tessavel.test/", {},
       (p) => p.route("http://tessavel.test/",
                      (route) => route.fulfill({ body: html, contentType: "text/html" })));
     assert.equal(await page.evaluate(() => window.injected), undefined);

@@ -3,22 +3,12 @@
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
 import { PNG } from "./png.mjs";
-import { contrast, launch, openPage, serveSite } from "./support.mjs";
+import { browserSession, contrast, openPage } from "./support.mjs";
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const session = browserSession();
 
 const colours = (page) =>
   page.evaluate(() => {
@@ -37,7 +27,7 @@ const colours = (page) =>
 describe("looks", () => {
   for (const colorScheme of ["light", "dark"]) {
     test(`reads in a ${colorScheme} scheme: text 4.5:1, box frames 3:1`, async () => {
-      const { page, context } = await openPage(browser, server.url, { colorScheme });
+      const { page, context } = await openPage(session.browser, session.server.url, { colorScheme });
       const c = await colours(page);
       assert.ok(contrast(c.title, c.background) >= 4.5, `title ${c.title} on ${c.background}`);
       assert.ok(contrast(c.label, c.background) >= 4.5, `label ${c.label} on ${c.background}`);
@@ -52,7 +42,7 @@ describe("looks", () => {
 
   for (const deviceScaleFactor of [1, 1.25, 1.5, 2]) {
     test(`the face fills its box, crisp, at ${deviceScaleFactor}x`, async () => {
-      const { page, context } = await openPage(browser, server.url, { deviceScaleFactor });
+      const { page, context } = await openPage(session.browser, session.server.url, { deviceScaleFactor });
       await page.getByRole("button", { name: "About" }).click();
       const face = page.getByRole("img", { name: "Smiling face" });
       const size = await face.evaluate((img) => [img.getBoundingClientRect().width,
@@ -92,7 +82,7 @@ describe("looks", () => {
   }
 
   test("fits a screen 320 pixels wide, scaled as one piece, its text whole", async () => {
-    const { page, context } = await openPage(browser, server.url,
+    const { page, context } = await openPage(session.browser, session.server.url,
                                              { viewport: { width: 320, height: 640 } });
     const fits = await page.evaluate(() => ({
       scroll: document.documentElement.scrollWidth,
@@ -137,7 +127,7 @@ describe("looks", () => {
   test("an accessibility scan finds nothing, with About and a message open", async () => {
     const require = createRequire(import.meta.url);
     const axe = await readFile(require.resolve("axe-core/axe.min.js"), "utf8");
-    const { page, context } = await openPage(browser, server.url, { bypassCSP: true });
+    const { page, context } = await openPage(session.browser, session.server.url, { bypassCSP: true });
     const scan = async () => {
       await page.addScriptTag({ content: axe });
       return page.evaluate(async () => (await window.axe.run(document)).violations

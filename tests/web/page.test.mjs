@@ -1,28 +1,18 @@
 // The page as its users meet it: the three roads, the four messages and the beep, the keys, the
 // descriptions of the boxes, the About window and Exit. The site is served with its policy.
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, test } from "node:test";
+import { beforeEach, describe, test } from "node:test";
 
 import {
-  accessibleDescription, box, boxes, button, fill, focusedId, launch, openMessage, openPage,
-  serveSite,
+  accessibleDescription, box, boxes, browserSession, button, fill, focusedId, openMessage, openPage,
 } from "./support.mjs";
 
-let browser;
-let server;
+const session = browserSession();
 let page;
 let problems;
 
-before(async () => {
-  browser = await launch();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
 beforeEach(async () => {
-  ({ page, problems } = await openPage(browser, server.url));
+  ({ page, problems } = await openPage(session.browser, session.server.url));
 });
 
 const beeps = () => page.evaluate(() => window.beeps);
@@ -197,10 +187,10 @@ describe("the page", () => {
 
   test("Exit closes a window that the page may close", async () => {
     const opener = await page.context().newPage();
-    await opener.goto(server.url + "manifest.webmanifest");
+    await opener.goto(session.server.url + "manifest.webmanifest");
     const [popup] = await Promise.all([
       opener.waitForEvent("popup"),
-      opener.evaluate((url) => window.open(url, "_blank", "popup"), server.url),
+      opener.evaluate((url) => window.open(url, "_blank", "popup"), session.server.url),
     ]);
     await popup.waitForSelector("html[data-ready]");
     await Promise.all([popup.waitForEvent("close"), popup.getByRole("button", { name: "Exit" }).click()]);
@@ -210,8 +200,8 @@ describe("the page", () => {
   test("Exit in a tab that it cannot close says that the program has ended", async () => {
     // A tab with a page before this one: the browser does not let the page close it.
     const tab = await page.context().newPage();
-    await tab.goto(server.url + "manifest.webmanifest");
-    await tab.goto(server.url);
+    await tab.goto(session.server.url + "manifest.webmanifest");
+    await tab.goto(session.server.url);
     await tab.waitForSelector("html[data-ready]");
     await tab.getByRole("button", { name: "About" }).click();
     await tab.getByRole("button", { name: "Exit" }).click();

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 export const build = process.env.TESSAVEL_WEB_BUILD;
@@ -45,6 +46,20 @@ export async function serveSite(policy = sitePolicy) {
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// One browser and one server for a test file: started before its tests, stopped after them.
+export function browserSession() {
+  const session = { browser: null, server: null };
+  before(async () => {
+    session.browser = await launch();
+    session.server = await serveSite();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.server?.close();
+  });
+  return session;
 }
 
 // Counts the beeps: each is one tone of the page's audio.
