@@ -95,15 +95,6 @@ TEST(CreditLineWithSign, PutsTheSignInPlaceOfTheFifteenthCharacter) {
             "from Quenneby Software");
 }
 
-TEST(WholeFactor, IsTheNearestWholeScaleAndAtLeastOne) {
-  const struct {
-    double scale;
-    int factor;
-  } cases[] = {{1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2},  {2.0, 2},          {2.5, 3},
-               {3.0, 3}, {0.5, 1},  {0.0, 1},  {-2.0, 1}, {std::nan(""), 1}, {1e9, 64}};
-  for (const auto& c : cases) EXPECT_EQ(window_logic::WholeFactor(c.scale), c.factor) << c.scale;
-}
-
 TEST(FittedPoints, IsTheTableSizeOrTheLargestQuarterPointBelowItThatFits) {
   // A text that fits at 11.5 points and below.
   const auto fits_at_11_5 = [](double points) { return points <= 11.5; };
@@ -129,6 +120,13 @@ TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotANumberOfDays) {
   EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", " "), "Not a number of days");
   // Empty, with no two dates to count between: a box to be filled in, not a mistake.
   EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", ""), "");
+}
+
+TEST(BoxDescriptions, DescribesTheThreeBoxesOfAWindowAsTheyStand) {
+  const testing_support::FakeCalculateWindow window("12/01/1997", "", "14");
+  EXPECT_EQ(
+      window_logic::BoxDescriptions(window),
+      (std::array<std::string, 3>{"Monday, December 1, 1997", "", "14 days later (2 weeks)"}));
 }
 
 TEST(FitOnScreen, KeepsAPlaceThatFitsAndElseMovesJustEnough) {

@@ -1,7 +1,6 @@
 #include "window_logic.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/box_conversions.h"
 #include "core/date_description.h"
@@ -70,16 +69,18 @@ std::string SpanBoxDescription(std::string_view from_text, std::string_view to_t
   return span_text.empty() ? std::string() : std::string("Not a number of days");
 }
 
+std::array<std::string, 3> BoxDescriptions(const CalculateWindow& window) {
+  const std::string from = window.BoxText(Box::FromDate);
+  const std::string to = window.BoxText(Box::ToDate);
+  return {DateBoxDescription(from), DateBoxDescription(to),
+          SpanBoxDescription(from, to, window.BoxText(Box::Span))};
+}
+
 double FittedPoints(double table_points, const std::function<bool(double points)>& fits) {
   if (fits(table_points)) return table_points;
   for (double points = table_points - 0.25; points >= kSmallestFittedPoints; points -= 0.25)
     if (fits(points)) return points;
   return kSmallestFittedPoints;
-}
-
-int WholeFactor(double scale) {
-  if (!(scale >= 1.5)) return 1;  // also for a scale that is not a number
-  return scale >= 64.0 ? 64 : static_cast<int>(std::lround(scale));
 }
 
 std::string CreditLineWithSign(std::string_view stored_caption) {

@@ -1,6 +1,7 @@
 // What the windows' own handlers do, apart from any toolkit: both front ends call these.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,16 +54,15 @@ std::string DateBoxDescription(std::string_view box_text);
 std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
                                std::string_view span_text);
 
+// What each of the window's three boxes tells beside it, indexed by Box: the two dates and the
+// Span as the two functions above describe them, from the texts the boxes hold now.
+std::array<std::string, 3> BoxDescriptions(const CalculateWindow& window);
+
 // The size of the box's font that shows a text that Calculate writes whole: `table_points` when
 // `fits` says the text fits at it; else the largest size a quarter point at a time below it that
 // fits, and never below kSmallestFittedPoints (which it gives when nothing larger fits).
 inline constexpr double kSmallestFittedPoints = 7.0;
 double FittedPoints(double table_points, const std::function<bool(double points)>& fits);
-
-// The whole factor that a pixel picture is enlarged by at `scale` (the screen's dots per inch over
-// 96, or its device pixel ratio): the nearest whole number, at least 1. 1.25 gives 1, 1.5 and 2
-// give 2, 3 gives 3. Pictures so enlarged repeat each pixel and stay crisp.
-int WholeFactor(double scale);
 
 // The About window's credit line as its Load leaves it: the 15th character becomes the sign ©.
 std::string CreditLineWithSign(std::string_view stored_caption);

@@ -657,12 +657,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() * 3 / 4)), QColor(Qt::yellow));
   }
 
-  void picturesAreEnlargedByWholeFactors() {
-    const struct {
-      qreal ratio;
-      int factor;
-    } cases[] = {{1, 1}, {1.25, 1}, {1.5, 2}, {2, 2}, {2.5, 3}, {3, 3}, {0.5, 1}};
-    for (const auto& c : cases) QCOMPARE(tessavel::window_logic::WholeFactor(c.ratio), c.factor);
+  void theProgramIconIsEnlargedByWholeFactors() {
     // The small sizes at once; the large ones once the window has painted.
     window_->repaint();
     for (const int size : {16, 32, 48, 64, 128, 256})

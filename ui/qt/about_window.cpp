@@ -52,10 +52,7 @@ bool AboutWindow::event(QEvent* event) {
   if (!centred_by_own_frame_ && isVisible() &&
       (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
        event->type() == QEvent::Resize)) {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins own(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins own = FrameMargins(*this);
     if (!own.isNull()) {
       centred_by_own_frame_ = true;
       if (own != assumed_frame_) Centre(own);

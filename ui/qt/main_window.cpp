@@ -67,10 +67,9 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
     table_font =
         FontFor(layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font);
     KeepTypedTextAtTableSize(*BoxFor(box), table_font);
-  }
-  // What is typed in any box, and what Calculate writes, is told beside the boxes at once.
-  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span})
+    // What is typed in any box, and what Calculate writes, is told beside the boxes at once.
     connect(BoxFor(box), &QLineEdit::textChanged, this, &MainWindow::DescribeBoxes);
+  }
   // The Calculate button is the default while no other button has the focus; a focused button
   // is the one that Enter presses, and the only one that looks it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -96,11 +95,9 @@ void Describe(QLineEdit& box, const std::string& description) {
 }  // namespace
 
 void MainWindow::DescribeBoxes() {
-  const std::string from = BoxText(Box::FromDate);
-  const std::string to = BoxText(Box::ToDate);
-  Describe(*BoxFor(Box::FromDate), window_logic::DateBoxDescription(from));
-  Describe(*BoxFor(Box::ToDate), window_logic::DateBoxDescription(to));
-  Describe(*BoxFor(Box::Span), window_logic::SpanBoxDescription(from, to, BoxText(Box::Span)));
+  const auto words = window_logic::BoxDescriptions(*this);
+  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span})
+    Describe(*BoxFor(box), words[static_cast<std::size_t>(box)]);
 }
 
 QLineEdit* MainWindow::BoxFor(Box box) const {
@@ -126,16 +123,6 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
     focused->setFocus(Qt::OtherFocusReason);
   }
 }
-
-namespace {
-// What the desktop's frame and caption bar add around the window's client area.
-QMargins FrameMargins(const QWidget& window) {
-  const QRect outer = window.frameGeometry();
-  const QRect inner = window.geometry();
-  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
-}  // namespace
 
 void MainWindow::KeepOnScreen() {
   // The screen with the pointer, where the user is looking; else the primary one.

@@ -44,7 +44,7 @@ class PixelIconEngine : public QIconEngine {
 
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
     const QImage& source = SourceFor(size);
-    return QPixmap::fromImage(EnlargedByWholeFactor(source, FactorFor(size, source)));
+    return QPixmap::fromImage(EnlargedTo(source, source.size() * FactorFor(size, source)));
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -87,10 +87,6 @@ QImage EnlargedTo(const QImage& picture, QSize size) {
       to[x] = from[static_cast<int>(qint64{x} * source.width() / size.width())];
   }
   return enlarged;
-}
-
-QImage EnlargedByWholeFactor(const QImage& picture, int factor) {
-  return EnlargedTo(picture, picture.size() * std::max(1, factor));
 }
 
 PictureBox::PictureBox(layout::Picture picture, QWidget* parent)

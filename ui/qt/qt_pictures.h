@@ -15,8 +15,6 @@ QIcon ProgramIcon(int largest = 256);
 // `picture` at `size`, each pixel taken from the nearest pixel of the picture, never a blend of
 // two: at a whole multiple of its size, each pixel becomes a block of equal pixels.
 QImage EnlargedTo(const QImage& picture, QSize size);
-// `picture` with each pixel made `factor` x `factor` pixels.
-QImage EnlargedByWholeFactor(const QImage& picture, int factor);
 
 // A picture box: its picture fills the box at the scale of the screen it is on (40 screen pixels
 // for a box of 32 at 125 %, 48 at 150 %), and it shows when it has the focus.

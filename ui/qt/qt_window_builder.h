@@ -19,6 +19,9 @@ int Pixels(int twips);
 int Twips(int pixels);
 
 QString ToQString(std::string_view utf8);
+// What the desktop's frame and caption bar add around a window's client area (none before the
+// desktop has framed it).
+QMargins FrameMargins(const QWidget& window);
 std::string ToUtf8(const QString& text);
 
 // The family that the layout names, then substitutes of like kind that Linux desktops have.

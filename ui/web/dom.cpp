@@ -31,9 +31,10 @@ EM_JS(int, tessavel_js_text_fits, (const char* id, int id_length, const char* te
   return context.measureText(UTF8ToString(text, length)).width <= room ? 1 : 0;
 });
 
-EM_JS(void, tessavel_js_set_font_points, (const char* id, int id_length, double points), {
+EM_JS(void, tessavel_js_set_font_size, (const char* id, int id_length, const char* size,
+                                       int size_length), {
   document.getElementById(UTF8ToString(id, id_length)).style.fontSize =
-      "max(9px, calc(" + (points * 4 / 3) + " * var(--u)))";
+      UTF8ToString(size, size_length);
 });
 
 EM_JS(void, tessavel_js_describe, (const char* id, int id_length, const char* words, int length), {
@@ -197,8 +198,8 @@ bool TextFits(std::string_view id, std::string_view text, double points, double 
                                table_width_px) != 0;
 }
 
-void SetFontPoints(std::string_view id, double points) {
-  tessavel_js_set_font_points(id.data(), Length(id), points);
+void SetFontSize(std::string_view id, std::string_view css_size) {
+  tessavel_js_set_font_size(id.data(), Length(id), css_size.data(), Length(css_size));
 }
 
 void Describe(std::string_view id, std::string_view words) {

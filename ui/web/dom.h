@@ -12,8 +12,8 @@ std::string Value(std::string_view id);
 void SetValue(std::string_view id, std::string_view text);
 // The box's text at `points` (the table's size, or smaller) fits the box's width.
 bool TextFits(std::string_view id, std::string_view text, double points, double table_width_px);
-// The box's text at `points`, in the page's unit.
-void SetFontPoints(std::string_view id, double points);
+// The box's font size, as CSS gives it.
+void SetFontSize(std::string_view id, std::string_view css_size);
 // A box's tooltip and accessible description; the empty text removes both.
 void Describe(std::string_view id, std::string_view words);
 void Text(std::string_view id, std::string_view text);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/identity.h"
+#include "services/calendar_text.h"
 #include "ui/color_contrast.h"
 #include "ui/window_logic.h"
 
@@ -61,11 +62,19 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+// A number as CSS writes it: 491, 24.5 (the shortest digits, as the Span box writes numbers).
+std::string Number(double value) {
+  return NumberToText(value);
+}
+
+// A length in twips as CSS pixels: 15 twips to the pixel.
+double CssPixels(int twips) {
+  return twips / static_cast<double>(layout::kTwipsPerPixel);
+}
+
 // A length in the page's unit, which shrinks the windows as one piece on a narrow screen.
 std::string Units(double pixels) {
-  char text[48];
-  std::snprintf(text, sizeof text, "calc(%g * var(--u))", pixels);
-  return text;
+  return "calc(" + Number(pixels) + " * var(--u))";
 }
 
 // The font's faces, then faces of like kind that the common systems carry, then the generic one.
@@ -87,20 +96,18 @@ std::string Weight(const layout::Font& font) {
 // A font size in the page's unit, but never below 9 CSS pixels, where text stops being readable:
 // on the narrowest screens the small captions shrink less than the window.
 std::string FontSize(double pixels) {
-  char text[64];
-  std::snprintf(text, sizeof text, "max(9px, calc(%g * var(--u)))", pixels);
-  return text;
+  return "max(9px, " + Units(pixels) + ")";
 }
 
-// The font in the page's unit: points as CSS pixels at 96 per inch.
+// The font in the page's unit.
 std::string FontStyle(const layout::Font& font) {
-  return "font:" + Weight(font) + FontSize(font.points * 96.0 / 72.0) + " " + Faces(font.family) +
-         ";";
+  return "font:" + Weight(font) + CssFontSize(font.points) + " " + Faces(font.family) + ";";
 }
 
 std::string Place(const layout::Control& control) {
-  return "left:" + Units(control.left / 15.0) + ";top:" + Units(control.top / 15.0) +
-         ";width:" + Units(control.width / 15.0) + ";height:" + Units(control.height / 15.0) + ";";
+  return "left:" + Units(CssPixels(control.left)) + ";top:" + Units(CssPixels(control.top)) +
+         ";width:" + Units(CssPixels(control.width)) +
+         ";height:" + Units(CssPixels(control.height)) + ";";
 }
 
 // The colour of a control's text or background as the page's CSS gives it.
@@ -157,9 +164,9 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
 }
 
 std::string ClientHtml(const layout::Window& window, const PageLinks& links) {
-  std::string html = "<div class=\"client\" style=\"width:" + Units(window.client_width / 15.0) +
-                     ";height:" + Units(window.client_height / 15.0) + ";" +
-                     FontStyle(window.font) + "\">";
+  std::string html =
+      "<div class=\"client\" style=\"width:" + Units(CssPixels(window.client_width)) +
+      ";height:" + Units(CssPixels(window.client_height)) + ";" + FontStyle(window.font) + "\">";
   for (const layout::Control* control : window_logic::ReadingOrder(window))
     html += ControlHtml(window, *control, links);
   return html + "</div>";
@@ -181,8 +188,8 @@ std::string Css() {
   std::string css;
   // The unit: a CSS pixel, or less where the main window would not fit the screen's width.
   css += ":root{color-scheme:light dark;--u:min(1px,calc((100vw - 8px) / " +
-         std::to_string(layout::kMainWindow.client_width / 15.0).substr(0, 5) + "));" +
-         fixed(kLightCanvas) + "--frame:" + frame(kLightField, kLightFieldText, kLightCanvas) +
+         Number(CssPixels(layout::kMainWindow.client_width)) + "));" + fixed(kLightCanvas) +
+         "--frame:" + frame(kLightField, kLightFieldText, kLightCanvas) +
          ";--ring:" + ring(kLightCanvas) + "}";
   css += "@media (prefers-color-scheme:dark){:root{" + fixed(kDarkCanvas) +
          "--frame:" + frame(kDarkField, kDarkFieldText, kDarkCanvas) +
@@ -241,16 +248,9 @@ constexpr std::string_view kExclamation =
 
 }  // namespace
 
-std::string CssPixels(int twips) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%gpx", twips / 15.0);
-  return text;
-}
-
-std::string CssFont(const layout::Font& font) {
-  char points[32];
-  std::snprintf(points, sizeof points, "%gpt", font.points);
-  return Weight(font) + points + " " + Faces(font.family);
+// Points as CSS pixels at 96 per inch.
+std::string CssFontSize(double points) {
+  return FontSize(points * 96.0 / 72.0);
 }
 
 std::string CssColor(layout::ColorRef color) {

@@ -16,10 +16,6 @@
 
 namespace tessavel::web {
 
-// "161px", "24.5px": a length in twips in CSS pixels, exactly.
-std::string CssPixels(int twips);
-// `bold 15.75pt Arial, "Liberation Sans", Helvetica, sans-serif`.
-std::string CssFont(const layout::Font& font);
 // "Canvas", "CanvasText" for the system colours; "rgb(0 0 255)" for a fixed colour.
 std::string CssColor(layout::ColorRef color);
 
@@ -30,6 +26,9 @@ struct PageLinks {
   std::string face_src;     // the About window's picture (a URL)
   std::string face_srcset;  // the same drawn for other pixel ratios ("face-40.png 1.25x, ...")
 };
+
+// A font size of `points` in the page's unit, as the page's controls have it.
+std::string CssFontSize(double points);
 
 // The whole page: the main window, the About window and the message box, hidden until needed.
 std::string PageHtml(const PageLinks& links);

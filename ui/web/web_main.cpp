@@ -10,6 +10,7 @@
 #include "core/calculate.h"
 #include "core/identity.h"
 #include "dom.h"
+#include "html_layout.h"
 #include "ui/layout.h"
 #include "ui/window_logic.h"
 
@@ -46,17 +47,15 @@ class PageWindow : public CalculateWindow {
 
   // Typed text: the table's size again (a long text scrolls), and the boxes in words.
   void Typed(Box box) {
-    dom::SetFontPoints(window_logic::BoxControlName(box), TableEntry(box).font.points);
+    dom::SetFontSize(window_logic::BoxControlName(box), CssFontSize(TableEntry(box).font.points));
     DescribeBoxes();
   }
 
   // What each box holds in words, as its tooltip and accessible description.
   void DescribeBoxes() {
-    const std::string from = BoxText(Box::FromDate);
-    const std::string to = BoxText(Box::ToDate);
-    dom::Describe("txtFromDate", window_logic::DateBoxDescription(from));
-    dom::Describe("txtToDate", window_logic::DateBoxDescription(to));
-    dom::Describe("txtSpan", window_logic::SpanBoxDescription(from, to, BoxText(Box::Span)));
+    const auto words = window_logic::BoxDescriptions(*this);
+    for (const Box box : kBoxes)
+      dom::Describe(window_logic::BoxControlName(box), words[static_cast<std::size_t>(box)]);
   }
 
  private:
@@ -69,7 +68,7 @@ class PageWindow : public CalculateWindow {
     const double points = window_logic::FittedPoints(entry.font.points, [&](double candidate) {
       return dom::TextFits(id, text, candidate, width);
     });
-    dom::SetFontPoints(id, points);
+    dom::SetFontSize(id, CssFontSize(points));
   }
 };
 

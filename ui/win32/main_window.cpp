@@ -137,11 +137,8 @@ void MainWindow::Describe(Box box, const std::string& description) {
 
 void MainWindow::DescribeBoxes() {
   if (!tooltips_) return;
-  const std::string from = BoxText(Box::FromDate);
-  const std::string to = BoxText(Box::ToDate);
-  Describe(Box::FromDate, window_logic::DateBoxDescription(from));
-  Describe(Box::ToDate, window_logic::DateBoxDescription(to));
-  Describe(Box::Span, window_logic::SpanBoxDescription(from, to, BoxText(Box::Span)));
+  const auto words = window_logic::BoxDescriptions(*this);
+  for (const Box box : kBoxes) Describe(box, words[Index(box)]);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
