@@ -18,17 +18,11 @@ EM_JS(void, tessavel_js_set_value, (const char* id, int id_length, const char* t
   document.getElementById(UTF8ToString(id, id_length)).value = UTF8ToString(text, length);
 });
 
-EM_JS(int, tessavel_js_text_fits, (const char* id, int id_length, const char* text, int length,
-                                   double points, double table_width), {
-  const box = document.getElementById(UTF8ToString(id, id_length));
-  const style = getComputedStyle(box);
-  // The page may be shrunk as one piece: measure at the size the box is shown at.
-  const scale = box.getBoundingClientRect().width / table_width;
-  const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
+EM_JS(double, tessavel_js_text_width, (const char* text, int length, const char* font,
+                                       int font_length), {
   const context = (Module.measure = Module.measure || document.createElement("canvas").getContext("2d"));
-  context.font = style.fontStyle + " " + style.fontWeight + " " + (points * 4 / 3 * scale) + "px " +
-                 style.fontFamily;
-  return context.measureText(UTF8ToString(text, length)).width <= room ? 1 : 0;
+  context.font = UTF8ToString(font, font_length);
+  return context.measureText(UTF8ToString(text, length)).width;
 });
 
 EM_JS(void, tessavel_js_set_font_size, (const char* id, int id_length, const char* size,
@@ -193,9 +187,8 @@ void SetValue(std::string_view id, std::string_view text) {
   tessavel_js_set_value(id.data(), Length(id), text.data(), Length(text));
 }
 
-bool TextFits(std::string_view id, std::string_view text, double points, double table_width_px) {
-  return tessavel_js_text_fits(id.data(), Length(id), text.data(), Length(text), points,
-                               table_width_px) != 0;
+double TextWidth(std::string_view text, std::string_view css_font) {
+  return tessavel_js_text_width(text.data(), Length(text), css_font.data(), Length(css_font));
 }
 
 void SetFontSize(std::string_view id, std::string_view css_size) {

@@ -10,8 +10,9 @@ namespace tessavel::web::dom {
 
 std::string Value(std::string_view id);
 void SetValue(std::string_view id, std::string_view text);
-// The box's text at `points` (the table's size, or smaller) fits the box's width.
-bool TextFits(std::string_view id, std::string_view text, double points, double table_width_px);
+// The width of `text` in CSS pixels in a CSS font ("bold 21px Arial, sans-serif"), measured
+// apart from the page, so that nothing on it is laid out again.
+double TextWidth(std::string_view text, std::string_view css_font);
 // The box's font size, as CSS gives it.
 void SetFontSize(std::string_view id, std::string_view css_size);
 // A box's tooltip and accessible description; the empty text removes both.

@@ -67,6 +67,10 @@ std::string Number(double value) {
   return NumberToText(value);
 }
 
+// A text box's frame and its room on either side of the text, in CSS pixels.
+constexpr double kBoxFrame = 1;
+constexpr double kBoxPadding = 2;
+
 // A length in twips as CSS pixels: 15 twips to the pixel.
 double CssPixels(int twips) {
   return twips / static_cast<double>(layout::kTwipsPerPixel);
@@ -208,8 +212,10 @@ std::string Css() {
       // Captions are never cut: on the narrowest screens one may reach past its box (into the
       // empty room beside it) rather than lose letters.
       "p.control,label.control,h1.control,h2.control{display:block;overflow:visible}"
-      "input.control{border:calc(1 * var(--u)) solid var(--frame);background:Field;color:FieldText;"
-      "padding:0 calc(2 * var(--u))}"
+      "input.control{border:" +
+      Units(kBoxFrame) + " solid var(--frame);background:Field;color:FieldText;padding:0 " +
+      Units(kBoxPadding) +
+      "}"
       "button.control{padding:0}"
       "img.control{image-rendering:pixelated;object-fit:fill}"
       ".control:focus-visible,button:focus-visible{outline:calc(2 * var(--u)) solid var(--ring);"
@@ -251,6 +257,14 @@ constexpr std::string_view kExclamation =
 // Points as CSS pixels at 96 per inch.
 std::string CssFontSize(double points) {
   return FontSize(points * 96.0 / 72.0);
+}
+
+std::string CssFont(const layout::Font& font) {
+  return Weight(font) + Number(font.points * 96.0 / 72.0) + "px " + Faces(font.family);
+}
+
+double CssTextRoom(const layout::Control& box) {
+  return CssPixels(box.width) - 2 * (kBoxFrame + kBoxPadding) - 1;
 }
 
 std::string CssColor(layout::ColorRef color) {

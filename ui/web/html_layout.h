@@ -29,6 +29,11 @@ struct PageLinks {
 
 // A font size of `points` in the page's unit, as the page's controls have it.
 std::string CssFontSize(double points);
+// The table's font at its size in CSS pixels, as a canvas takes it: "bold 21px Arial, ...".
+std::string CssFont(const layout::Font& font);
+// The width that a text box has for its text, in CSS pixels at the table's scale: its width less
+// its frame and its margins inside, and a pixel for the caret.
+double CssTextRoom(const layout::Control& box);
 
 // The whole page: the main window, the About window and the message box, hidden until needed.
 std::string PageHtml(const PageLinks& links);

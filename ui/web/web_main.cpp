@@ -62,13 +62,15 @@ class PageWindow : public CalculateWindow {
   // A text that Calculate writes is shown whole: in a smaller size of the box's font where it
   // is wider than the box.
   static void ShowWhole(Box box, const std::string& text) {
+    // Measured at the table's scale: the page shrinks box and text as one piece.
     const layout::Control& entry = TableEntry(box);
-    const std::string_view id = entry.name;
-    const double width = entry.width / static_cast<double>(layout::kTwipsPerPixel);
+    const double room = CssTextRoom(entry);
     const double points = window_logic::FittedPoints(entry.font.points, [&](double candidate) {
-      return dom::TextFits(id, text, candidate, width);
+      layout::Font font = entry.font;
+      font.points = candidate;
+      return dom::TextWidth(text, CssFont(font)) <= room;
     });
-    dom::SetFontSize(id, CssFontSize(points));
+    dom::SetFontSize(entry.name, CssFontSize(points));
   }
 };
 
