@@ -16,7 +16,7 @@ class CalculateRun {
 
   void Execute() {
     int MissingCount = 0;
-    for (Box box : {Box::FromDate, Box::ToDate, Box::Span})
+    for (Box box : kBoxes)
       if (IsEmpty(box)) ++MissingCount;
     // All three filled: the Span is computed again from the two dates.
     if (MissingCount == 0) window_.SetBoxText(Box::Span, "");

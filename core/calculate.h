@@ -13,13 +13,18 @@
 // box is left empty.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "user_texts.h"
+
 namespace tessavel {
 
 enum class Box { FromDate, ToDate, Span };
+// The three boxes, in the order of the enum: an array indexed by Box follows it.
+inline constexpr std::array kBoxes{Box::FromDate, Box::ToDate, Box::Span};
 
 // The main window as the command sees it: three text cells, message boxes and the beep.
 class CalculateWindow {
@@ -35,11 +40,11 @@ class CalculateWindow {
 };
 
 inline constexpr int kExclamationOk = 48;  // the exclamation icon and an OK button alone
-inline constexpr std::string_view kComplainTitle = "You blew it!";
-inline constexpr std::string_view kTooManyFieldsMissing = "Too many fields missing!";
-inline constexpr std::string_view kFromDateInError = "The From Date is in error";
-inline constexpr std::string_view kToDateInError = "The To Date is in error";
-inline constexpr std::string_view kSpanInvalid = "The span that you entered is invalid";
+using texts::kComplainTitle;
+using texts::kFromDateInError;
+using texts::kSpanInvalid;
+using texts::kToDateInError;
+using texts::kTooManyFieldsMissing;
 
 void Calculate(CalculateWindow& window);
 

@@ -6,6 +6,7 @@
 
 #include "box_conversions.h"
 #include "date_description.h"
+#include "user_texts.h"
 
 namespace tessavel {
 namespace {
@@ -39,15 +40,14 @@ std::string JoinParts(const std::vector<std::pair<std::int64_t, std::string_view
 // `span` days laid on the calendar from `anchor` in `direction` (+1 from the From Date, -1 back
 // from the To Date), or on none.
 std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction) {
-  constexpr std::string_view kBeyond = "Beyond 01/01/0100 to 12/31/9999";
-  if (span == 0) return "The same day";
-  if (std::fabs(span) >= kLongestSpan + 1) return std::string(kBeyond);
+  if (span == 0) return std::string(texts::kSameDay);
+  if (std::fabs(span) >= kLongestSpan + 1) return std::string(texts::kBeyondRange);
   // Calculate would beep: the result lies beyond the range.
-  if (anchor && !AddDays(*anchor, direction * span)) return std::string(kBeyond);
-  const std::string_view side = span > 0 ? " later" : " earlier";
+  if (anchor && !AddDays(*anchor, direction * span)) return std::string(texts::kBeyondRange);
+  const std::string_view side = span > 0 ? texts::kLater : texts::kEarlier;
   // Half a minute rounds away from zero.
   const auto signed_minutes = static_cast<std::int64_t>(std::round(span * kMinutesPerDay));
-  if (signed_minutes == 0) return "Less than a minute" + std::string(side);
+  if (signed_minutes == 0) return std::string(texts::kLessThanAMinute) + std::string(side);
   const std::int64_t minutes = signed_minutes < 0 ? -signed_minutes : signed_minutes;
   const std::int64_t days = minutes / kMinutesPerDay;
   const std::int64_t hours = minutes % kMinutesPerDay / 60;
@@ -59,9 +59,9 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
     const DateValue start = WholeDays(*anchor);
     const double step = direction * (signed_minutes < 0 ? -1.0 : 1.0) * static_cast<double>(days);
     const auto other = AddDays(start, step);
-    if (!other) return std::string(kBeyond);
+    if (!other) return std::string(texts::kBeyondRange);
     const auto between = step < 0 ? PeriodBetween(*other, start) : PeriodBetween(start, *other);
-    if (!between) return std::string(kBeyond);
+    if (!between) return std::string(texts::kBeyondRange);
     period = *between;
   }
   std::string text = JoinParts({{period.years, "year"},

@@ -103,6 +103,15 @@ DateValue LocalMoment(std::chrono::system_clock::time_point instant);
 // Tests read the present from a clock of their own; nullptr goes back to the system clock.
 using ClockReading = std::chrono::system_clock::time_point (*)();
 void SetClockForTesting(ClockReading reading);
+// A moment's local date and time of day, as a platform reads them.
+struct LocalFields {
+  int year, month, day, hour, minute, second;
+};
+using LocalFieldsReading = bool (*)(std::chrono::sys_seconds moment, LocalFields& fields);
+// A platform whose C library cannot read the clock or the time zone (a browser's, where whole
+// seconds run out in 2038 and no zone is read) gives its own readers, once at start; nullptr
+// goes back to the C library's.
+void SetLocalTimeSource(ClockReading now, LocalFieldsReading local);
 
 // The midnight that starts the day of `value` (see the straight time line above):
 // 35765.75 gives 35765, -1.25 gives -1.

@@ -86,8 +86,14 @@ TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
 }
 
 TEST(FormatText, TakesTheCurrentYearFromTheClock) {
-  const std::string today = FormatDateValue(PresentMoment());
-  EXPECT_EQ(FormatText(today.substr(0, 5)), today);
+  SetLocalTimeSource([] { return std::chrono::system_clock::time_point{}; },
+                     [](std::chrono::sys_seconds, LocalFields& fields) {
+                       fields = {2026, 12, 13, 10, 0, 0};
+                       return true;
+                     });
+  EXPECT_EQ(FormatText("12/25"), "12/25/2026");
+  EXPECT_EQ(FormatText("Feb 29"), "Feb 29");  // 2026 has no 29 February
+  SetLocalTimeSource(nullptr, nullptr);
 }
 
 TEST(FormatText, ReadsCompactDigitDates) {

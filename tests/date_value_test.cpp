@@ -170,22 +170,6 @@ TEST(FormatDateValue, WritesTheDateOfTheMomentInTenCharacters) {
   }
 }
 
-TEST(PresentMoment, IsTheLocalDateAndTimeNow) {
-  const auto before = std::chrono::system_clock::now();
-  const DateValue now = PresentMoment();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(before);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto today = BuildDate(static_cast<std::int16_t>(local.tm_year + 1900),
-                               static_cast<std::int16_t>(local.tm_mon + 1),
-                               static_cast<std::int16_t>(local.tm_mday));
-  ASSERT_TRUE(today.has_value());
-  const double clock_seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-  const double value_seconds = (now.serial - today->serial) * 86400.0;
-  // Within two seconds of the clock, even when midnight passed between the two readings.
-  EXPECT_NEAR(value_seconds - clock_seconds, 0.0, 2.0);
-}
-
 // The zone is set to UTC for the tests that give the clock an instant of their own.
 class FixedZone : public ::testing::Test {
  protected:
@@ -195,7 +179,7 @@ class FixedZone : public ::testing::Test {
     tzset();
   }
   void TearDown() override {
-    SetClockForTesting(nullptr);
+    SetLocalTimeSource(nullptr, nullptr);
     if (saved_)
       setenv("TZ", saved_->c_str(), 1);
     else
@@ -223,6 +207,9 @@ TEST_F(FixedZone, LocalMomentKeepsTheFractionOfASecond) {
       {At(1997, 12, 1, hours{12} + minutes{34} + seconds{56} + milliseconds{789}),
        35765 + (12 * 3600 + 34 * 60 + 56.789) / 86400},
       {At(1899, 12, 30, milliseconds{0}), 0},
+      // Before 30 December 1899 the time of day counts away from zero, as the OLE form has it.
+      {At(1899, 12, 29, hours{6}), -1.25},
+      {At(1800, 1, 1, hours{18}), -36522.75},
       {At(2031, 6, 15, hours{23} + minutes{59} + seconds{59} + milliseconds{999}),
        BuildDate(2031, 6, 15)->serial + (86400 - 0.001) / 86400},
   };
@@ -231,6 +218,29 @@ TEST_F(FixedZone, LocalMomentKeepsTheFractionOfASecond) {
     // A hundredth of a millisecond.
     EXPECT_NEAR(LocalMoment(c.instant).serial, c.serial, 1e-8 / 86.4);
   }
+}
+
+TEST_F(FixedZone, PresentMomentIsTheSystemClocksNowByDefault) {
+  using namespace std::chrono;
+  const auto before = system_clock::now();
+  const DateValue now = PresentMoment();
+  // Days since 30 December 1899 in UTC, counted apart from the calendar.
+  const double expected =
+      duration<double, days::period>(before - sys_days{1899y / December / 30}).count();
+  EXPECT_NEAR(now.serial, expected, 2.0 / 86400);
+}
+
+// A platform's own readers of the clock and the local time (a browser's) are the ones read.
+TEST_F(FixedZone, PresentMomentReadsTheLocalTimeSourceGiven) {
+  SetLocalTimeSource([] { return At(2026, 12, 13, std::chrono::hours{0}); },
+                     [](std::chrono::sys_seconds, LocalFields& fields) {
+                       fields = {1899, 12, 29, 6, 0, 0};
+                       return true;
+                     });
+  EXPECT_EQ(PresentMoment().serial, -1.25);
+  SetLocalTimeSource(nullptr, nullptr);
+  SetClockForTesting([] { return At(2026, 12, 13, std::chrono::hours{18}); });
+  EXPECT_EQ(PresentMoment().serial, BuildDate(2026, 12, 13)->serial + 0.75);
 }
 
 TEST_F(FixedZone, PresentMomentReadsTheClock) {

@@ -62,11 +62,17 @@ TEST(WindowLayouts, TabThroughTheMainWindowInTheUsersOrder) {
 }
 
 TEST(LoadMainWindow, WritesTodayTwiceAndZero) {
+  // 13 December 2026, 23:59:59 local time, whatever the clock and the zone.
+  SetLocalTimeSource([] { return std::chrono::system_clock::time_point{}; },
+                     [](std::chrono::sys_seconds, LocalFields& fields) {
+                       fields = {2026, 12, 13, 23, 59, 59};
+                       return true;
+                     });
   testing_support::FakeCalculateWindow window("x", "y", "z");
   window_logic::LoadMainWindow(window);
-  const std::string today = FormatDateValue(WholeDays(PresentMoment()));
-  EXPECT_EQ(window.boxes[0], today);
-  EXPECT_EQ(window.boxes[1], today);
+  SetLocalTimeSource(nullptr, nullptr);
+  EXPECT_EQ(window.boxes[0], "12/13/2026");
+  EXPECT_EQ(window.boxes[1], "12/13/2026");
   EXPECT_EQ(window.boxes[2], "0");
   EXPECT_TRUE(window.shown.empty());
 }

@@ -17,4 +17,11 @@ inline int ControlId(const Window& window, std::string_view name) {
   return 0;
 }
 
+// The name of the control with that id in `window`; the empty name for any other id.
+inline std::string_view ControlName(const Window& window, int id) {
+  const int place = id - kFirstControlId;
+  if (place < 0 || static_cast<std::size_t>(place) >= window.controls.size()) return {};
+  return window.controls[static_cast<std::size_t>(place)].name;
+}
+
 }  // namespace tessavel::layout

@@ -62,6 +62,7 @@ struct Control {
   int tab_index = 0;
   std::string_view labels = {};  // labels: the control this label names, for screen readers
   Picture picture = Picture::None;
+  bool heading = false;  // labels: the window's title, its heading for screen readers
 };
 
 struct Window {

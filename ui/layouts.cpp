@@ -30,7 +30,7 @@ constexpr std::array kMainControls{
   Control{Label,      "Label4",       "To Date",   3600, 1800, 1455, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  6, "txtToDate"},
   Control{Label,      "Label3",       "Span",      6120, 1800,  855, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  7, "txtSpan"},
   Control{Label,      "lblFromDate",  "From Date",  720, 1800, 1455, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  8, "txtFromDate"},
-  Control{Label,      "Label1",       "Tessavel",   840,  360, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,            0,   false,  0},
+  Control{Label,      "Label1",       "Tessavel",   840,  360, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,            0,   false,  0, {}, Picture::None, true},
 };
 
 constexpr std::array kAboutControls{
@@ -42,7 +42,7 @@ constexpr std::array kAboutControls{
                                                    1440, 2040, 2055, 255, kSansBold,     Left,   kWindowBackground, kWindowText,       0,   false,  5},
   Control{Label,      "Label4",       "A free program from Quenneby Software",
                                                     240, 1680, 4695, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  2},
-  Control{Label,      "Label1",       "Tessavel",   360,  240, 4695, 615, kAboutTitleFont, Centre, kWindowBackground, kBlue,           0,   false,  4},
+  Control{Label,      "Label1",       "Tessavel",   360,  240, 4695, 615, kAboutTitleFont, Centre, kWindowBackground, kBlue,           0,   false,  4, {}, Picture::None, true},
   Control{Label,      "Label3",       "Version 1.0 - June, 1997",
                                                    1440, 1200, 2655, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  3},
 };

@@ -4,6 +4,7 @@
 
 #include "core/box_conversions.h"
 #include "core/date_description.h"
+#include "core/user_texts.h"
 #include "services/calendar_text.h"
 
 namespace tessavel::window_logic {
@@ -18,6 +19,12 @@ std::string_view BoxControlName(Box box) {
       break;
   }
   return "txtSpan";
+}
+
+std::optional<Box> BoxNamed(std::string_view control) {
+  for (const Box box : kBoxes)
+    if (BoxControlName(box) == control) return box;
+  return std::nullopt;
 }
 
 void LoadMainWindow(CalculateWindow& window) {
@@ -59,14 +66,14 @@ std::vector<const layout::Control*> ReadingOrder(const layout::Window& window) {
 
 std::string DateBoxDescription(std::string_view box_text) {
   if (box_text.empty()) return {};
-  return DescribeDateBox(box_text).value_or("Not a date");
+  return DescribeDateBox(box_text).value_or(std::string(texts::kNotADate));
 }
 
 std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
                                std::string_view span_text) {
   auto description = DescribeSpanBox(from_text, to_text, span_text);
   if (description) return std::move(*description);
-  return span_text.empty() ? std::string() : std::string("Not a number of days");
+  return span_text.empty() ? std::string() : std::string(texts::kNotANumberOfDays);
 }
 
 std::array<std::string, 3> BoxDescriptions(const CalculateWindow& window) {

@@ -1,8 +1,9 @@
-// What the windows' own handlers do, apart from any toolkit: both front ends call these.
+// What the windows' own handlers do, apart from any toolkit: every front end calls these.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace tessavel::window_logic {
 
 // The control of the main window's table that holds a box of the Calculate command.
 std::string_view BoxControlName(Box box);
+// The box that a control of the main window's table holds; none for any other control.
+std::optional<Box> BoxNamed(std::string_view control);
 
 // Load of the main window: today's date in both date boxes (the clock read once for each) and
 // "0" in the Span box.
@@ -64,7 +67,9 @@ std::array<std::string, 3> BoxDescriptions(const CalculateWindow& window);
 inline constexpr double kSmallestFittedPoints = 7.0;
 double FittedPoints(double table_points, const std::function<bool(double points)>& fits);
 
-// The About window's credit line as its Load leaves it: the 15th character becomes the sign ©.
+// The About window's credit line, and its caption as the window's Load leaves it: the 15th
+// character becomes the sign ©.
+inline constexpr std::string_view kCreditLine = "Label4";
 std::string CreditLineWithSign(std::string_view stored_caption);
 
 }  // namespace tessavel::window_logic

@@ -30,7 +30,7 @@ AboutWindow::AboutWindow(QWidget* screen_owner, QMargins frame_margins)
 
 void AboutWindow::Load() {
   Centre(assumed_frame_);
-  auto* credit = controls_.Get<QLabel>("Label4");
+  auto* credit = controls_.Get<QLabel>(window_logic::kCreditLine);
   credit->setText(ToQString(window_logic::CreditLineWithSign(ToUtf8(credit->text()))));
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -56,48 +57,32 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   // Smaller, the window would hide its own controls.
   setMinimumSize(size());
 
-  connect(controls_.Get<QPushButton>("btnCalculate"), &QPushButton::clicked, this,
-          [this] { Calculate(*this); });
-  connect(controls_.Get<QPushButton>("btnAbout"), &QPushButton::clicked, this,
-          &MainWindow::OnAbout);
-  connect(controls_.Get<QPushButton>("btnExit"), &QPushButton::clicked, this, &MainWindow::OnExit);
-
-  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span}) {
+  for (const layout::Control& control : layout::kMainWindow.controls) {
+    if (control.kind != layout::ControlKind::PushButton) continue;
+    connect(controls_.Get<QPushButton>(control.name), &QPushButton::clicked, this,
+            [this, name = control.name] { presenter_.Pressed(name); });
+  }
+  for (const Box box : kBoxes) {
     QFont& table_font = table_fonts_[static_cast<std::size_t>(box)];
     table_font =
         FontFor(layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font);
-    KeepTypedTextAtTableSize(*BoxFor(box), table_font);
-    // What is typed in any box, and what Calculate writes, is told beside the boxes at once.
-    connect(BoxFor(box), &QLineEdit::textChanged, this, &MainWindow::DescribeBoxes);
+    // What is typed in any box is told beside the boxes at once.
+    connect(BoxFor(box), &QLineEdit::textChanged, this,
+            [this, box] { presenter_.TextChanged(box); });
   }
   // The Calculate button is the default while no other button has the focus; a focused button
   // is the one that Enter presses, and the only one that looks it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    auto* calculate = controls_.Get<QPushButton>("btnCalculate");
+    auto* calculate = controls_.Get<QPushButton>(ButtonForEnter(layout::kMainWindow, {}));
     auto* button = qobject_cast<QPushButton*>(now);
     calculate->setDefault(!(button && button != calculate && button->window() == this));
   });
 
-  window_logic::LoadMainWindow(*this);
+  presenter_.Load();
   // Typing replaces today's date rather than being refused by a full box.
   auto* from_date = BoxFor(Box::FromDate);
   from_date->setFocus();
   from_date->selectAll();
-}
-
-namespace {
-void Describe(QLineEdit& box, const std::string& description) {
-  const QString text = ToQString(description);
-  if (box.toolTip() == text) return;
-  box.setToolTip(text);
-  box.setAccessibleDescription(text);
-}
-}  // namespace
-
-void MainWindow::DescribeBoxes() {
-  const auto words = window_logic::BoxDescriptions(*this);
-  for (const Box box : {Box::FromDate, Box::ToDate, Box::Span})
-    Describe(*BoxFor(box), words[static_cast<std::size_t>(box)]);
 }
 
 QLineEdit* MainWindow::BoxFor(Box box) const {
@@ -108,9 +93,32 @@ std::string MainWindow::BoxText(Box box) const {
   return ToUtf8(BoxFor(box)->text());
 }
 
-void MainWindow::SetBoxText(Box box, const std::string& text) {
+void MainWindow::WriteBoxText(Box box, const std::string& text) {
   // QLineEdit tells screen readers of the new value itself.
-  ShowWhole(*BoxFor(box), table_fonts_[static_cast<std::size_t>(box)], ToQString(text));
+  QLineEdit& line = *BoxFor(box);
+  line.setText(ToQString(text));
+  line.setCursorPosition(0);
+}
+
+void MainWindow::SetBoxPoints(Box box, double points) {
+  QFont font = table_fonts_[static_cast<std::size_t>(box)];
+  font.setPointSizeF(points);
+  QLineEdit& line = *BoxFor(box);
+  if (line.font() != font) line.setFont(font);
+}
+
+bool MainWindow::TextFits(Box box, const std::string& text, double points) const {
+  QFont font = table_fonts_[static_cast<std::size_t>(box)];
+  font.setPointSizeF(points);
+  return QFontMetricsF(font).horizontalAdvance(ToQString(text)) <= TextRoom(*BoxFor(box));
+}
+
+void MainWindow::Describe(Box box, const std::string& words) {
+  QLineEdit& line = *BoxFor(box);
+  const QString text = ToQString(words);
+  if (line.toolTip() == text) return;
+  line.setToolTip(text);
+  line.setAccessibleDescription(text);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -167,16 +175,17 @@ void MainWindow::Beep() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    // Enter presses the button that has the focus; anywhere else, Calculate.
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    (focused ? focused : controls_.Get<QPushButton>("btnCalculate"))->click();
+    // Enter presses the button that has the focus; anywhere else, the default button.
+    const QWidget* focused = focusWidget();
+    const std::string name = focused ? ToUtf8(focused->objectName()) : std::string();
+    controls_.Get<QPushButton>(ButtonForEnter(layout::kMainWindow, name))->click();
     event->accept();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-void MainWindow::OnAbout() {
+void MainWindow::OpenAbout() {
   if (about_) {
     // One About window: a second press brings it back, from minimised too, in front.
     about_->setWindowState(about_->windowState() & ~Qt::WindowMinimized);
@@ -192,7 +201,7 @@ void MainWindow::OnAbout() {
   about_->activateWindow();
 }
 
-void MainWindow::OnExit() {
+void MainWindow::EndProgram() {
   close();
   effects_.end_program();
 }

@@ -8,14 +8,15 @@
 #include <functional>
 
 #include "about_window.h"
-#include "core/calculate.h"
 #include "qt_window_builder.h"
+#include "ui/main_presenter.h"
+#include "ui/main_view.h"
 
 class QLineEdit;
 
 namespace tessavel::qt {
 
-class MainWindow : public QWidget, public CalculateWindow {
+class MainWindow : public QWidget, private MainView {
   Q_OBJECT
 
  public:
@@ -28,13 +29,6 @@ class MainWindow : public QWidget, public CalculateWindow {
 
   explicit MainWindow(Effects effects = DesktopEffects());
 
-  // The box cells and message boxes that the Calculate command works on.
-  std::string BoxText(Box box) const override;
-  void SetBoxText(Box box, const std::string& text) override;
-  void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                   std::optional<std::string_view> title) override;
-  void Beep() override;
-
   AboutWindow* About() const { return about_; }
 
  protected:
@@ -43,16 +37,25 @@ class MainWindow : public QWidget, public CalculateWindow {
   bool event(QEvent* event) override;
 
  private:
-  // What each box holds in words (the dates with their weekdays, the Span in calendar terms),
-  // as its tooltip and accessible description.
-  void DescribeBoxes();
-  void OnAbout();
+  // The main window as the presenter draws it.
+  std::string BoxText(Box box) const override;
+  void WriteBoxText(Box box, const std::string& text) override;
+  void SetBoxPoints(Box box, double points) override;
+  bool TextFits(Box box, const std::string& text, double points) const override;
+  // As the box's tooltip and accessible description.
+  void Describe(Box box, const std::string& words) override;
+  void ShowMessage(std::string_view prompt, std::optional<int> flags,
+                   std::optional<std::string_view> title) override;
+  void Beep() override;
+  void OpenAbout() override;
+  void EndProgram() override;
+
   // Moves the window just enough that the whole of it, frame included, is on the screen.
   void KeepOnScreen();
-  void OnExit();
   QLineEdit* BoxFor(Box box) const;
 
   Effects effects_;
+  MainPresenter presenter_{*this};
   BuiltControls controls_;
   QPointer<AboutWindow> about_;
   std::array<QFont, 3> table_fonts_;  // of the three boxes, as the table gives them

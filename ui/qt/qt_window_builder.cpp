@@ -12,6 +12,7 @@
 
 #include "focus_style.h"
 #include "qt_pictures.h"
+#include "ui/font_faces.h"
 #include "ui/window_logic.h"
 
 namespace tessavel::qt {
@@ -63,17 +64,8 @@ QStringList FamiliesFor(std::string_view family) {
     return names;
   }();
   QStringList wanted{ToQString(family)};
-  if (family == "MS Sans Serif") {
-    wanted << "Microsoft Sans Serif"
-           << "Liberation Sans"
-           << "DejaVu Sans";
-  } else if (family == "Arial") {
-    wanted << "Liberation Sans"
-           << "DejaVu Sans";
-  } else if (family == "Black Chancery") {
-    // URW's Z003, a chancery italic with a bold look of its own at display sizes.
-    wanted << "Z003";
-  }
+  for (const layout::Face& face : layout::FacesFor(family).substitutes)
+    if (face.systems & layout::kLinux) wanted << ToQString(face.name);
   QStringList present;
   for (const QString& name : wanted)
     if (const auto found = installed.find(name); found != installed.end()) present << *found;

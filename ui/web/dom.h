@@ -1,8 +1,9 @@
-// The page as the web front end reaches it: small JavaScript snippets for the few things that only
-// the browser can do (read and write a box, show a dialog, sound the beep, measure a text). They
-// hold no date, number or text logic: that is all the core's.
+// The page as the web front end reaches it: the DOM primitives of dom_library.js, addressed by
+// element id. They hold no date, number, text or key logic, and name no control: all that is the
+// program's (web_main.cpp, the presenter and the core).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,36 +11,49 @@ namespace tessavel::web::dom {
 
 std::string Value(std::string_view id);
 void SetValue(std::string_view id, std::string_view text);
+void SetText(std::string_view id, std::string_view text);
+void SetStyle(std::string_view id, std::string_view property, std::string_view value);
+// Sets an attribute; the empty text removes it.
+void SetAttribute(std::string_view id, std::string_view name, std::string_view value);
+void SetHidden(std::string_view id, bool hidden);
 // The width of `text` in CSS pixels in a CSS font ("bold 21px Arial, sans-serif"), measured
 // apart from the page, so that nothing on it is laid out again.
 double TextWidth(std::string_view text, std::string_view css_font);
-// The box's font size, as CSS gives it.
-void SetFontSize(std::string_view id, std::string_view css_size);
-// A box's tooltip and accessible description; the empty text removes both.
-void Describe(std::string_view id, std::string_view words);
-void Text(std::string_view id, std::string_view text);
-void FocusAndSelect(std::string_view id);
-// A modal message box: `title` over it, the exclamation icon or none, and OK. Returns at once;
-// once it is dismissed the focus goes back where it was.
-void ShowMessage(std::string_view title, std::string_view text, bool exclamation);
-void Beep();
-// The About window: shown beside the main window, without holding it up; a second call brings
-// it forward with the focus where it was.
-void ShowAbout();
-bool AboutIsOpen();
-// The viewport's size and the About window's outer size, in CSS pixels, and the device pixel
-// ratio.
-struct AboutGeometry {
+
+// Focuses the element, and selects its text when asked; an element that is gone is left alone.
+void Focus(std::string_view id, bool select = false);
+// The id of the element with the focus; empty when the page itself has it.
+std::string FocusedId();
+// Whether the focus is inside the element, or on the page itself.
+bool FocusWithin(std::string_view id);
+
+bool DialogOpen(std::string_view id);
+void ShowDialog(std::string_view id, bool modal);
+void CloseDialog(std::string_view id);
+
+// The viewport's size and an element's outer size, in CSS pixels, and the device pixel ratio.
+struct Geometry {
   double viewport_width, viewport_height, width, height, pixel_ratio;
 };
-AboutGeometry MeasureAbout();
-// Puts the About window's outer corner at `left`, `top` (CSS pixels).
-void MoveAbout(double left, double top);
-// Ends the program: closes the window where the browser allows it, else says it has ended.
-void End();
-// Listens to the controls: Enter in a box, the buttons, typing, Escape.
-void Wire();
+Geometry Measure(std::string_view id);
+
+// A short tone.
+void Beep(double hertz, double seconds);
+// Closes the window where the browser lets a page do so; else, a moment later, runs `refused`.
+void CloseWindow(std::function<void()> refused);
+void Reload();
 // Marks the moment that the page works (for measuring).
 void MarkReady();
+
+// What a listener is told of an event: its key (for key events; empty while a text is being
+// composed) and the id of the element it happened to.
+struct Event {
+  std::string_view key;
+  std::string_view target;
+};
+// Runs `act` on each `type` event of the element (of the window itself for the empty id), in the
+// capture phase when asked. `act` returns true to prevent the browser's own action.
+void Listen(std::string_view id, std::string_view type, std::function<bool(const Event&)> act,
+            bool capture = false);
 
 }  // namespace tessavel::web::dom

@@ -1,15 +1,22 @@
-// Writes the web page's static parts from the windows' control tables, at build time: the page
-// (index.html), drawn before any script arrives, and the web app manifest.
-// Usage: page_generator SITE_FOLDER
+// Writes the web page from the windows' control tables, at build time:
+//   page_generator site SITE_FOLDER
+//     the site's index.html, drawn before any script arrives, and the web app manifest;
+//   page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML
+//     the same page in one file that opens from disk: its script inline (allowed by its hash in
+//     the page's own policy), its pictures as data: URLs, no manifest and no preloads.
+#include <cctype>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <string>
 
-#include "core/identity.h"
 #include "html_layout.h"
-#include "ui/layout.h"
+#include "page_files.h"
 
 namespace {
+
+using tessavel::web::DataUrl;
 
 bool Write(const std::string& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary);
@@ -17,26 +24,31 @@ bool Write(const std::string& path, const std::string& text) {
   return static_cast<bool>(file);
 }
 
-std::string Manifest() {
-  const std::string name(tessavel::kApplicationTitle);
-  return "{\n  \"name\": \"" + name + "\",\n  \"short_name\": \"" + name +
-         "\",\n  \"description\": \"Days between two dates, or the date a number of days away\","
-         "\n  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": \"standalone\","
-         "\n  \"background_color\": \"#ffffff\",\n  \"theme_color\": \"#0000ff\","
-         "\n  \"icons\": [\n"
-         "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
-         "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
-         "  ]\n}\n";
+std::optional<std::string> Read(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-}  // namespace
+// The face drawn for each common pixel ratio, so that it is shown pixel for pixel at each.
+constexpr const char* kFaces[][2] = {{"face.png", "1x"},
+                                     {"face-40.png", "1.25x"},
+                                     {"face-48.png", "1.5x"},
+                                     {"face-56.png", "1.75x"},
+                                     {"face-64.png", "2x"}};
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: page_generator SITE_FOLDER\n";
-    return 2;
+// The face's source set, each picture named by `name_of`.
+template <typename NameOf>
+std::string FaceSourceSet(NameOf name_of) {
+  std::string set;
+  for (const auto& [file, ratio] : kFaces) {
+    if (!set.empty()) set += ", ";
+    set += name_of(file) + " " + ratio;
   }
-  const std::string folder = argv[1];
+  return set;
+}
+
+int WriteSite(const std::string& site) {
   tessavel::web::PageLinks links;
   links.script = "<script src=\"tessavel.js\" defer></script>\n";
   // The WebAssembly is asked for at once, beside the script rather than after it.
@@ -47,10 +59,59 @@ int main(int argc, char** argv) {
       "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\">\n"
       "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n";
   links.face_src = "face.png";
-  links.face_srcset =
-      "face.png 1x, face-40.png 1.25x, face-48.png 1.5x, face-56.png 1.75x, face-64.png 2x";
-  const bool written = Write(folder + "/index.html", tessavel::web::PageHtml(links)) &&
-                       Write(folder + "/manifest.webmanifest", Manifest());
-  if (!written) std::cerr << "page_generator: cannot write into " << folder << "\n";
+  links.face_srcset = FaceSourceSet([](const std::string& file) { return file; });
+  const bool written = Write(site + "/index.html", tessavel::web::PageHtml(links)) &&
+                       Write(site + "/manifest.webmanifest", tessavel::web::Manifest());
+  if (!written) std::cerr << "page_generator: cannot write into " << site << "\n";
   return written ? 0 : 1;
+}
+
+int WriteSingleFile(const std::string& site, const std::string& script_path,
+                    const std::string& output) {
+  const auto script = Read(script_path);
+  if (!script) {
+    std::cerr << "page_generator: cannot read " << script_path << "\n";
+    return 1;
+  }
+  // A script element ends at the first "</script": the compiler's output never holds one.
+  std::string lower(*script);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.find("</script") != std::string::npos) {
+    std::cerr << "page_generator: the script holds </script\n";
+    return 1;
+  }
+  bool pictures_read = true;
+  const auto picture = [&](const std::string& file) {
+    const auto bytes = Read(site + "/" + file);
+    if (!bytes) pictures_read = false;
+    return DataUrl("image/png", bytes.value_or(""));
+  };
+  tessavel::web::PageLinks links;
+  links.head = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+               tessavel::web::SingleFilePolicy(*script) + "\">\n<link rel=\"icon\" href=\"" +
+               picture("icon-32.png") + "\" sizes=\"32x32\">\n";
+  // At the end of the body, where the page that it fills in is already there.
+  links.body_end = "<script>" + *script + "</script>\n";
+  links.face_src = picture("face.png");
+  links.face_srcset = FaceSourceSet(picture);
+  if (!pictures_read) {
+    std::cerr << "page_generator: cannot read the pictures in " << site << "\n";
+    return 1;
+  }
+  if (!Write(output, tessavel::web::PageHtml(links))) {
+    std::cerr << "page_generator: cannot write " << output << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "site" && argc == 3) return WriteSite(argv[2]);
+  if (mode == "single" && argc == 5) return WriteSingleFile(argv[2], argv[3], argv[4]);
+  std::cerr << "usage: page_generator site SITE_FOLDER\n"
+               "       page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML\n";
+  return 2;
 }

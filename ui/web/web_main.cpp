@@ -1,146 +1,234 @@
-// Tessavel in a web page: the main window's handlers bound to the page that the table drew. The
-// page calls the exported functions below; everything they do is the core's and window_logic's.
-#include <emscripten.h>
-
+// Tessavel in a web page: the page that the tables drew, bound to the presenter. Each control's
+// events are registered here from the window tables, by element id; everything they do is the
+// presenter's, the core's and window_logic's.
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
-#include "core/calculate.h"
 #include "core/identity.h"
+#include "core/user_texts.h"
 #include "dom.h"
 #include "html_layout.h"
+#include "services/calendar_text.h"
 #include "ui/layout.h"
+#include "ui/main_presenter.h"
+#include "ui/main_view.h"
 #include "ui/window_logic.h"
+#include "web_clock.h"
 
 namespace tessavel::web {
 namespace {
 
-constexpr std::array kBoxes{Box::FromDate, Box::ToDate, Box::Span};
+const layout::Window& kMain = layout::kMainWindow;
+const layout::Window& kAbout = layout::kAboutWindow;
 
 const layout::Control& TableEntry(Box box) {
-  return *layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box));
+  return *layout::FindControl(kMain, window_logic::BoxControlName(box));
 }
 
-// The main window's three boxes, as the Calculate command sees them.
-class PageWindow : public CalculateWindow {
+std::string BoxId(Box box) {
+  return ElementId(kMain, window_logic::BoxControlName(box));
+}
+
+// The name of the control of `window` whose element is `id`; empty for any other element.
+std::string_view ControlOf(const layout::Window& window, std::string_view id) {
+  for (const layout::Control& control : window.controls)
+    if (ElementId(window, control.name) == id) return control.name;
+  return {};
+}
+
+class PageView final : public MainView {
  public:
-  std::string BoxText(Box box) const override {
-    return dom::Value(window_logic::BoxControlName(box));
+  void Start() {
+    ListenToMainWindow();
+    ListenToAboutWindow();
+    ListenToPage();
+    presenter_.Load();
+    // Typing replaces today's date rather than adding to it.
+    dom::Focus(BoxId(Box::FromDate), true);
+    dom::MarkReady();
   }
 
-  void SetBoxText(Box box, const std::string& text) override {
-    const std::string_view id = window_logic::BoxControlName(box);
-    dom::SetValue(id, text);
-    ShowWhole(box, text);
-    DescribeBoxes();
+ private:
+  std::string BoxText(Box box) const override { return dom::Value(BoxId(box)); }
+  void WriteBoxText(Box box, const std::string& text) override { dom::SetValue(BoxId(box), text); }
+  void SetBoxPoints(Box box, double points) override {
+    dom::SetStyle(BoxId(box), "font-size", CssFontSize(points));
+  }
+  // Measured at the table's scale: the page shrinks box and text as one piece.
+  bool TextFits(Box box, const std::string& text, double points) const override {
+    const layout::Control& entry = TableEntry(box);
+    layout::Font font = entry.font;
+    font.points = points;
+    return dom::TextWidth(text, CssFont(font)) <= CssTextRoom(entry);
+  }
+  // As its tooltip and its accessible description.
+  void Describe(Box box, const std::string& words) override {
+    const std::string id = BoxId(box);
+    dom::SetAttribute(id, "title", words);
+    dom::SetText(WordsId(id), words);
   }
 
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
                    std::optional<std::string_view> title) override {
     // Every message ends the command, so nothing waits for the box to be dismissed.
-    dom::ShowMessage(title.value_or(kApplicationTitle), prompt, flags == kExclamationOk);
+    message_return_focus_ = dom::FocusedId();
+    dom::SetText(page_ids::kMessageCaption, title.value_or(kApplicationTitle));
+    dom::SetText(page_ids::kMessageText, prompt);
+    dom::SetHidden(page_ids::kMessageIcon, flags != kExclamationOk);
+    dom::ShowDialog(page_ids::kMessage, true);
+    dom::Focus(page_ids::kMessageOk);
   }
 
-  void Beep() override { dom::Beep(); }
+  void Beep() override { dom::Beep(880, 0.15); }
 
-  // Typed text: the table's size again (a long text scrolls), and the boxes in words.
-  void Typed(Box box) {
-    dom::SetFontSize(window_logic::BoxControlName(box), CssFontSize(TableEntry(box).font.points));
-    DescribeBoxes();
+  void OpenAbout() override {
+    const std::string about(kAbout.name);
+    if (dom::DialogOpen(about)) {
+      // In front of the main window again, with the focus where it was.
+      dom::SetStyle(about, "z-index", std::to_string(++about_front_));
+      dom::Focus(about_last_focus_.empty() ? DefaultButtonId(kAbout) : about_last_focus_);
+      return;
+    }
+    // The About window's Load, each time it opens: the sign © in its credit line.
+    const layout::Control* credit = layout::FindControl(kAbout, window_logic::kCreditLine);
+    dom::SetText(ElementId(kAbout, credit->name),
+                 window_logic::CreditLineWithSign(credit->caption));
+    about_last_focus_.clear();
+    dom::ShowDialog(about, false);
+    dom::Focus(DefaultButtonId(kAbout));
+    CentreAbout();
   }
 
-  // What each box holds in words, as its tooltip and accessible description.
-  void DescribeBoxes() {
-    const auto words = window_logic::BoxDescriptions(*this);
-    for (const Box box : kBoxes)
-      dom::Describe(window_logic::BoxControlName(box), words[static_cast<std::size_t>(box)]);
-  }
-
- private:
-  // A text that Calculate writes is shown whole: in a smaller size of the box's font where it
-  // is wider than the box.
-  static void ShowWhole(Box box, const std::string& text) {
-    // Measured at the table's scale: the page shrinks box and text as one piece.
-    const layout::Control& entry = TableEntry(box);
-    const double room = CssTextRoom(entry);
-    const double points = window_logic::FittedPoints(entry.font.points, [&](double candidate) {
-      layout::Font font = entry.font;
-      font.points = candidate;
-      return dom::TextWidth(text, CssFont(font)) <= room;
+  void EndProgram() override {
+    dom::CloseWindow([] {
+      // A tab that the page did not open cannot be closed by it: the program ends as a closed
+      // window would, and the page says so and offers to start again.
+      dom::CloseDialog(kAbout.name);
+      dom::CloseDialog(page_ids::kMessage);
+      dom::SetHidden(page_ids::kDesk, true);
+      dom::SetHidden(page_ids::kEnded, false);
+      dom::Focus(page_ids::kStartAgain);
     });
-    dom::SetFontSize(entry.name, CssFontSize(points));
   }
-};
 
-PageWindow& Window() {
-  static PageWindow window;
-  return window;
-}
+  static std::string DefaultButtonId(const layout::Window& window) {
+    return ElementId(window, ButtonForEnter(window, {}));
+  }
+
+  void ListenToMainWindow() {
+    for (const layout::Control& control : kMain.controls) {
+      const std::string id = ElementId(kMain, control.name);
+      if (control.kind == layout::ControlKind::PushButton) {
+        dom::Listen(id, "click", [this, name = control.name](const dom::Event&) {
+          presenter_.Pressed(name);
+          return false;
+        });
+      }
+      const auto box = window_logic::BoxNamed(control.name);
+      if (!box) continue;
+      dom::Listen(id, "input", [this, box = *box](const dom::Event&) {
+        presenter_.TextChanged(box);
+        return false;
+      });
+      // Enter in a box presses the window's default button.
+      dom::Listen(id, "keydown", [this, name = control.name](const dom::Event& event) {
+        if (event.key != "Enter") return false;
+        presenter_.Pressed(ButtonForEnter(kMain, name));
+        return true;
+      });
+    }
+  }
+
+  void ListenToAboutWindow() {
+    const std::string about(kAbout.name);
+    // Its one button, OK, closes it; so does Enter anywhere in it but on a button, which the
+    // browser presses itself.
+    for (const layout::Control& control : kAbout.controls) {
+      if (control.kind != layout::ControlKind::PushButton) continue;
+      dom::Listen(ElementId(kAbout, control.name), "click", [about](const dom::Event&) {
+        dom::CloseDialog(about);
+        return false;
+      });
+    }
+    dom::Listen(about, "keydown", [about](const dom::Event& event) {
+      if (event.key != "Enter") return false;
+      const layout::Control* on = layout::FindControl(kAbout, ControlOf(kAbout, event.target));
+      if (on && on->kind == layout::ControlKind::PushButton) return false;
+      dom::CloseDialog(about);
+      return true;
+    });
+    dom::Listen(about, "focusin", [this](const dom::Event& event) {
+      about_last_focus_ = std::string(event.target);
+      return false;
+    });
+    dom::Listen(about, "close", [about](const dom::Event&) {
+      if (dom::FocusWithin(about)) dom::Focus(ElementId(kMain, "btnAbout"));
+      return false;
+    });
+  }
+
+  void ListenToPage() {
+    dom::Listen(page_ids::kMessageOk, "click", [](const dom::Event&) {
+      dom::CloseDialog(page_ids::kMessage);
+      return false;
+    });
+    // Once the message is dismissed, typing goes where it went before.
+    dom::Listen(page_ids::kMessage, "close", [this](const dom::Event&) {
+      if (!message_return_focus_.empty()) dom::Focus(message_return_focus_);
+      return false;
+    });
+    // Escape does nothing: no window has a cancel button.
+    for (const std::string_view dialog : {kAbout.name, page_ids::kMessage})
+      dom::Listen(dialog, "cancel", [](const dom::Event&) { return true; });
+    dom::Listen(
+        {}, "keydown", [](const dom::Event& event) { return event.key == "Escape"; }, true);
+    dom::Listen({}, "resize", [this](const dom::Event&) {
+      if (dom::DialogOpen(kAbout.name)) CentreAbout();
+      return false;
+    });
+    dom::Listen(page_ids::kStartAgain, "click", [](const dom::Event&) {
+      dom::Reload();
+      return false;
+    });
+  }
+
+  // Centred in the viewport, as the desktop centres it on the screen, with its corner on a whole
+  // pixel of the screen so that its picture is drawn pixel for pixel.
+  void CentreAbout() {
+    const dom::Geometry at = dom::Measure(kAbout.name);
+    constexpr float kTwips = layout::kTwipsPerPixel;
+    const auto place = window_logic::CentreOnScreen(static_cast<float>(at.viewport_width) * kTwips,
+                                                    static_cast<float>(at.viewport_height) * kTwips,
+                                                    static_cast<float>(at.width) * kTwips,
+                                                    static_cast<float>(at.height) * kTwips);
+    // The browser holds places in 64ths of a CSS pixel: a whole screen pixel at 1.25 (0.8 of a
+    // CSS pixel) is not one of them, but every 4 CSS pixels are whole screen pixels at 1.25, 1.5,
+    // 1.75 and 2. So the corner goes to the nearest step of whole CSS pixels that is both.
+    int step = 1;
+    while (step < 16 && std::fabs(step * at.pixel_ratio - std::round(step * at.pixel_ratio)) > 1e-6)
+      ++step;
+    const auto on_pixel = [&](float twips) {
+      const double pixels = std::max(0.0, static_cast<double>(twips) / kTwips);
+      return NumberToText(std::floor(pixels / step) * step) + "px";
+    };
+    dom::SetStyle(kAbout.name, "left", on_pixel(place.left));
+    dom::SetStyle(kAbout.name, "top", on_pixel(place.top));
+  }
+
+  MainPresenter presenter_{*this};
+  std::string message_return_focus_;
+  std::string about_last_focus_;
+  int about_front_ = 1;
+};
 
 }  // namespace
 }  // namespace tessavel::web
 
-using tessavel::web::Window;
-namespace dom = tessavel::web::dom;
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void tessavel_centre_about();
-
-EMSCRIPTEN_KEEPALIVE void tessavel_calculate() {
-  tessavel::Calculate(Window());
-}
-
-EMSCRIPTEN_KEEPALIVE void tessavel_typed(int box) {
-  if (box >= 0 && box < 3) Window().Typed(tessavel::web::kBoxes[static_cast<std::size_t>(box)]);
-}
-
-EMSCRIPTEN_KEEPALIVE void tessavel_about() {
-  // The About window's Load, each time it opens: the sign © in its credit line.
-  if (!dom::AboutIsOpen()) {
-    const tessavel::layout::Control* credit =
-        tessavel::layout::FindControl(tessavel::layout::kAboutWindow, "Label4");
-    dom::Text("About-Label4", tessavel::window_logic::CreditLineWithSign(credit->caption));
-  }
-  dom::ShowAbout();
-  tessavel_centre_about();
-}
-
-// Centred in the viewport, as the desktop centres it on the screen, with its corner on a whole
-// pixel of the screen so that its picture is drawn pixel for pixel.
-EMSCRIPTEN_KEEPALIVE void tessavel_centre_about() {
-  const dom::AboutGeometry at = dom::MeasureAbout();
-  constexpr float kTwips = tessavel::layout::kTwipsPerPixel;
-  const auto place = tessavel::window_logic::CentreOnScreen(
-      static_cast<float>(at.viewport_width) * kTwips,
-      static_cast<float>(at.viewport_height) * kTwips, static_cast<float>(at.width) * kTwips,
-      static_cast<float>(at.height) * kTwips);
-  // The browser holds places in 64ths of a CSS pixel: a whole screen pixel at 1.25 (0.8 of a CSS
-  // pixel) is not one of them, but every 4 CSS pixels are whole screen pixels at 1.25, 1.5, 1.75
-  // and 2. So the corner goes to the nearest step of whole CSS pixels that is both.
-  int step = 1;
-  while (step < 16 && std::fabs(step * at.pixel_ratio - std::round(step * at.pixel_ratio)) > 1e-6)
-    ++step;
-  const auto on_pixel = [&](float twips) {
-    const double pixels = std::max(0.0, static_cast<double>(twips) / kTwips);
-    return std::floor(pixels / step) * step;
-  };
-  dom::MoveAbout(on_pixel(place.left), on_pixel(place.top));
-}
-
-EMSCRIPTEN_KEEPALIVE void tessavel_exit() {
-  dom::End();
-}
-
-}  // extern "C"
-
 int main() {
-  dom::Wire();
-  tessavel::window_logic::LoadMainWindow(Window());
-  // Typing replaces today's date rather than adding to it.
-  dom::FocusAndSelect("txtFromDate");
-  dom::MarkReady();
+  tessavel::web::UseBrowserClock();
+  static tessavel::web::PageView page;
+  page.Start();
   return 0;
 }

@@ -34,7 +34,7 @@ void AboutWindow::Load() {
   SetWindowPos(Handle(), nullptr, pixels(place.left), pixels(place.top), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  HWND credit = Control("Label4");
+  HWND credit = Control(window_logic::kCreditLine);
   SetWindowText(credit, window_logic::CreditLineWithSign(WindowText(credit)));
 }
 

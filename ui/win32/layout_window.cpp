@@ -7,6 +7,7 @@
 #include "text_conversion.h"
 #include "ui/color_contrast.h"
 #include "ui/control_ids.h"
+#include "ui/font_faces.h"
 #include "ui/window_logic.h"
 
 #ifndef WM_DPICHANGED
@@ -65,8 +66,8 @@ bool FontInstalled(const std::wstring& family) {
 // The family that the layout names where the system has it, else a face of like kind.
 std::wstring InstalledFamily(std::string_view family) {
   std::vector<std::wstring> wanted{Widen(family)};
-  if (family == "Black Chancery")
-    wanted.insert(wanted.end(), {L"Monotype Corsiva", L"Segoe Script", L"Z003", L"Script"});
+  for (const layout::Face& face : layout::FacesFor(family).substitutes)
+    if (face.systems & layout::kWindows) wanted.push_back(Widen(face.name));
   for (const std::wstring& name : wanted)
     if (FontInstalled(name)) return name;
   return wanted.front();  // the font mapper picks by the pitch and family given with it
@@ -136,7 +137,7 @@ LOGFONTW LogFontFor(const layout::Font& font, UINT dpi) {
   logfont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   logfont.lfQuality = DEFAULT_QUALITY;
   logfont.lfPitchAndFamily =
-      static_cast<BYTE>(DEFAULT_PITCH | (font.family == "Black Chancery" ? FF_SCRIPT : FF_SWISS));
+      static_cast<BYTE>(DEFAULT_PITCH | (layout::IsScript(font.family) ? FF_SCRIPT : FF_SWISS));
   static std::vector<std::pair<std::string_view, std::wstring>> families;
   auto known = std::find_if(families.begin(), families.end(),
                             [&](const auto& entry) { return entry.first == font.family; });

@@ -14,18 +14,17 @@ namespace {
 constexpr UINT kAfterFirstPaint = WM_APP + 1;
 // Posted after a message box: the focus goes back again once the desktop has settled.
 constexpr UINT kFocusBack = WM_APP + 2;
-constexpr Box kBoxes[] = {Box::FromDate, Box::ToDate, Box::Span};
 
 std::size_t Index(Box box) {
   return static_cast<std::size_t>(box);
 }
 
 // The width of `text` in `font`, in pixels.
-int TextWidth(HWND box, HFONT font, const std::wstring& text) {
+int TextWidth(HWND box, HFONT font, std::wstring_view text) {
   HDC dc = GetDC(box);
   HGDIOBJ previous = SelectObject(dc, font);
   SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
   SelectObject(dc, previous);
   ReleaseDC(box, dc);
   return size.cx;
@@ -46,7 +45,7 @@ MainWindow::MainWindow(std::function<void()> after_first_paint)
     : LayoutWindow(layout::kMainWindow, L"TessavelMain", Frame{WS_OVERLAPPEDWINDOW, 0, nullptr},
                    "txtFromDate"),
       after_first_paint_(std::move(after_first_paint)) {
-  window_logic::LoadMainWindow(*this);
+  presenter_.Load();
 }
 
 MainWindow::~MainWindow() {
@@ -89,43 +88,38 @@ std::string MainWindow::BoxText(Box box) const {
   return WindowText(BoxFor(box));
 }
 
-void MainWindow::SetBoxText(Box box, const std::string& text) {
-  writing_ = true;
+void MainWindow::WriteBoxText(Box box, const std::string& text) {
   SetWindowText(BoxFor(box), text);
-  writing_ = false;
-  FitText(box);
-  DescribeBoxes();
 }
 
-void MainWindow::FitText(Box box) {
-  HWND handle = BoxFor(box);
+HFONT MainWindow::FontAt(Box box, double points) const {
+  layout::Font font = layout::FindControl(Table(), window_logic::BoxControlName(box))->font;
+  font.points = points;
+  const LOGFONTW logfont = LogFontFor(font, Dpi());
+  return CreateFontIndirectW(&logfont);
+}
+
+bool MainWindow::TextFits(Box box, const std::string& text, double points) const {
+  HFONT font = FontAt(box, points);
+  const bool fits = TextWidth(BoxFor(box), font, Widen(text)) <= TextRoom(BoxFor(box));
+  DeleteObject(font);
+  return fits;
+}
+
+void MainWindow::SetBoxPoints(Box box, double points) {
   const std::string_view name = window_logic::BoxControlName(box);
-  const std::wstring text = Widen(WindowText(handle));
-  const int room = TextRoom(handle);
-  const layout::Font table_font = layout::FindControl(Table(), name)->font;
-  const auto font_at = [&](double points) {
-    layout::Font font = table_font;
-    font.points = points;
-    const LOGFONTW logfont = LogFontFor(font, Dpi());
-    return CreateFontIndirectW(&logfont);
-  };
   HFONT fitted = nullptr;
-  if (TextWidth(handle, TableFont(name), text) > room) {
-    fitted = font_at(window_logic::FittedPoints(table_font.points, [&](double points) {
-      HFONT candidate = font_at(points);
-      const bool fits = TextWidth(handle, candidate, text) <= room;
-      DeleteObject(candidate);
-      return fits;
-    }));
-  }
-  SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fitted ? fitted : TableFont(name)),
-               TRUE);
+  if (points != layout::FindControl(Table(), name)->font.points) fitted = FontAt(box, points);
   HFONT& previous = fitted_fonts_[Index(box)];
+  if (!fitted && !previous) return;
+  SendMessageW(BoxFor(box), WM_SETFONT, reinterpret_cast<WPARAM>(fitted ? fitted : TableFont(name)),
+               TRUE);
   if (previous) DeleteObject(previous);
   previous = fitted;
 }
 
 void MainWindow::Describe(Box box, const std::string& description) {
+  if (!tooltips_) return;
   const std::wstring text = Widen(description);
   TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
@@ -133,12 +127,6 @@ void MainWindow::Describe(Box box, const std::string& description) {
   tool.uId = reinterpret_cast<UINT_PTR>(BoxFor(box));
   tool.lpszText = const_cast<wchar_t*>(text.c_str());
   SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-void MainWindow::DescribeBoxes() {
-  if (!tooltips_) return;
-  const auto words = window_logic::BoxDescriptions(*this);
-  for (const Box box : kBoxes) Describe(box, words[Index(box)]);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -161,7 +149,7 @@ void MainWindow::Beep() {
   MessageBeep(MB_OK);
 }
 
-void MainWindow::OnAbout() {
+void MainWindow::OpenAbout() {
   if (about_) {
     // One About window: a second press brings it back, from minimised too, to the front, with
     // the focus where it was.
@@ -173,35 +161,23 @@ void MainWindow::OnAbout() {
   about_->Show();
 }
 
+void MainWindow::EndProgram() {
+  DestroyWindow(Handle());
+}
+
 void MainWindow::OnLaidOut() {
   // The fonts are new for the new dpi: fit the texts again with them.
-  for (const Box box : kBoxes)
-    if (BoxFor(box)) FitText(box);
+  if (BoxFor(Box::FromDate)) presenter_.Rescaled();
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wparam) == BN_CLICKED) {
-        const int id = LOWORD(wparam);
-        if (id == layout::ControlId(Table(), "btnCalculate")) Calculate(*this);
-        if (id == layout::ControlId(Table(), "btnAbout")) OnAbout();
-        if (id == layout::ControlId(Table(), "btnExit")) DestroyWindow(Handle());
-      }
-      if (HIWORD(wparam) == EN_CHANGE && !writing_) {
-        // Typed text: the table's size again (a text too long scrolls), and the boxes in words.
-        DescribeBoxes();
-        for (const Box box : kBoxes) {
-          if (reinterpret_cast<HWND>(lparam) != BoxFor(box)) continue;
-          HFONT& fitted = fitted_fonts_[Index(box)];
-          if (fitted) {
-            SendMessageW(BoxFor(box), WM_SETFONT,
-                         reinterpret_cast<WPARAM>(TableFont(window_logic::BoxControlName(box))),
-                         TRUE);
-            DeleteObject(fitted);
-            fitted = nullptr;
-          }
-        }
+      if (HIWORD(wparam) == BN_CLICKED)
+        presenter_.Pressed(layout::ControlName(Table(), LOWORD(wparam)));
+      if (HIWORD(wparam) == EN_CHANGE) {
+        for (const Box box : kBoxes)
+          if (reinterpret_cast<HWND>(lparam) == BoxFor(box)) presenter_.TextChanged(box);
       }
       return 0;  // IDCANCEL, which Escape sends, does nothing
     case WM_PAINT:
@@ -230,7 +206,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case kAfterFirstPaint:
       // Tooltips show only under the mouse, so they need not hold up the first paint.
       CreateTooltips();
-      DescribeBoxes();
+      presenter_.DescribeBoxes();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

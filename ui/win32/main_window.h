@@ -5,43 +5,46 @@
 #include <memory>
 
 #include "about_window.h"
-#include "core/calculate.h"
 #include "layout_window.h"
+#include "ui/main_presenter.h"
+#include "ui/main_view.h"
 
 namespace tessavel::win32 {
 
-class MainWindow : public LayoutWindow, public CalculateWindow {
+class MainWindow : public LayoutWindow, private MainView {
  public:
   // `after_first_paint`, when given, runs once the window has first painted (for measuring).
   explicit MainWindow(std::function<void()> after_first_paint = {});
   ~MainWindow() override;
   void Show(int show_command);
 
-  std::string BoxText(Box box) const override;
-  void SetBoxText(Box box, const std::string& text) override;
-  void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                   std::optional<std::string_view> title) override;
-  void Beep() override;
-
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnLaidOut() override;
 
  private:
+  // The main window as the presenter draws it.
+  std::string BoxText(Box box) const override;
+  void WriteBoxText(Box box, const std::string& text) override;
+  void SetBoxPoints(Box box, double points) override;
+  bool TextFits(Box box, const std::string& text, double points) const override;
+  // As the box's tooltip; none before the tooltips exist (after the first paint).
+  void Describe(Box box, const std::string& words) override;
+  void ShowMessage(std::string_view prompt, std::optional<int> flags,
+                   std::optional<std::string_view> title) override;
+  void Beep() override;
+  void OpenAbout() override;
+  void EndProgram() override;
+
   HWND BoxFor(Box box) const;
-  void OnAbout();
-  // Shows the box's text whole: in the table's font where it fits, else in a smaller size of it.
-  void FitText(Box box);
-  // What each box holds in words (the dates with their weekdays, the Span in calendar terms), as
-  // its tooltip; an empty description shows none.
-  void DescribeBoxes();
-  void Describe(Box box, const std::string& description);
+  // The box's table font at `points`, at the window's dpi; the caller deletes it.
+  HFONT FontAt(Box box, double points) const;
   void CreateTooltips();
 
+  MainPresenter presenter_{*this};
   std::unique_ptr<AboutWindow> about_;
   std::function<void()> after_first_paint_;
   HWND tooltips_ = nullptr;
-  bool writing_ = false;  // the program, not the user, is changing a box
   bool painted_ = false;
   HFONT fitted_fonts_[3] = {};
 };

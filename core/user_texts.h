@@ -1,0 +1,33 @@
+// Every text that the program says to its user, apart from the window tables' captions: the
+// Calculate command's messages and the words beside the boxes. One place, so that the three front
+// ends and the core never say the same thing two ways.
+#pragma once
+
+#include <string_view>
+
+namespace tessavel::texts {
+
+// The Calculate command's messages. The first three come with the exclamation icon under
+// kComplainTitle; the span message has no icon and the application title.
+inline constexpr std::string_view kComplainTitle = "You blew it!";
+inline constexpr std::string_view kTooManyFieldsMissing = "Too many fields missing!";
+inline constexpr std::string_view kFromDateInError = "The From Date is in error";
+inline constexpr std::string_view kToDateInError = "The To Date is in error";
+inline constexpr std::string_view kSpanInvalid = "The span that you entered is invalid";
+
+// The words beside the boxes.
+inline constexpr std::string_view kNotADate = "Not a date";
+inline constexpr std::string_view kNotANumberOfDays = "Not a number of days";
+inline constexpr std::string_view kBeyondRange = "Beyond 01/01/0100 to 12/31/9999";
+inline constexpr std::string_view kSameDay = "The same day";
+inline constexpr std::string_view kLessThanAMinute = "Less than a minute";
+inline constexpr std::string_view kLater = " later";
+inline constexpr std::string_view kEarlier = " earlier";
+
+// The web page, where a tab that the page did not open cannot be closed by Exit.
+inline constexpr std::string_view kEnded = "Tessavel has ended. Close this tab, or start again.";
+inline constexpr std::string_view kStartAgain = "Start again";
+// The About window's picture, to a screen reader.
+inline constexpr std::string_view kFaceDescription = "Smiling face";
+
+}  // namespace tessavel::texts

@@ -1,0 +1,61 @@
+#include "main_presenter.h"
+
+#include "window_logic.h"
+
+namespace tessavel {
+namespace {
+
+double TablePoints(Box box) {
+  return layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font.points;
+}
+
+}  // namespace
+
+void MainPresenter::Load() {
+  window_logic::LoadMainWindow(*this);
+}
+
+void MainPresenter::Pressed(std::string_view button) {
+  if (button == "btnCalculate") Calculate(*this);
+  if (button == "btnAbout") view_.OpenAbout();
+  if (button == "btnExit") view_.EndProgram();
+}
+
+void MainPresenter::TextChanged(Box box) {
+  if (writing_) return;
+  view_.SetBoxPoints(box, TablePoints(box));
+  DescribeBoxes();
+}
+
+void MainPresenter::DescribeBoxes() {
+  const auto words = window_logic::BoxDescriptions(*this);
+  for (const Box box : kBoxes) view_.Describe(box, words[static_cast<std::size_t>(box)]);
+}
+
+void MainPresenter::Rescaled() {
+  for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
+}
+
+void MainPresenter::SetBoxText(Box box, const std::string& text) {
+  FitText(box, text);
+  writing_ = true;
+  view_.WriteBoxText(box, text);
+  writing_ = false;
+  DescribeBoxes();
+}
+
+void MainPresenter::FitText(Box box, const std::string& text) {
+  view_.SetBoxPoints(box, window_logic::FittedPoints(TablePoints(box), [&](double points) {
+                       return view_.TextFits(box, text, points);
+                     }));
+}
+
+std::string_view ButtonForEnter(const layout::Window& window, std::string_view focused) {
+  const layout::Control* control = layout::FindControl(window, focused);
+  if (control && control->kind == layout::ControlKind::PushButton) return control->name;
+  for (const layout::Control& button : window.controls)
+    if (button.kind == layout::ControlKind::PushButton && button.default_button) return button.name;
+  return {};
+}
+
+}  // namespace tessavel

@@ -1,0 +1,63 @@
+// The main window's behaviour, once for every front end. A front end builds its controls from
+// the table, implements MainView, and tells the presenter what the user did; the presenter runs
+// the Calculate command on the view's boxes and keeps what the window shows in step:
+//
+//   Load()                today's date in both date boxes and "0" in the Span box
+//   Pressed("btnCalculate")   runs Calculate; "btnAbout" opens About; "btnExit" ends the program
+//   TextChanged(box)      the user changed a box: its text in the table's font again (a long
+//                         text scrolls), and every box's words told anew
+//   what Calculate writes is shown whole (a smaller size of the box's font where it is wider
+//   than the box) and the words are told anew
+//   Rescaled()            the window's scale changed: the written texts fitted again
+//
+// Which button Enter presses is ButtonForEnter: the focused button, else the table's default.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/calculate.h"
+#include "main_view.h"
+#include "ui/layout.h"
+
+namespace tessavel {
+
+class MainPresenter final : private CalculateWindow {
+ public:
+  explicit MainPresenter(MainView& view) : view_(view) {}
+  MainPresenter(const MainPresenter&) = delete;
+  MainPresenter& operator=(const MainPresenter&) = delete;
+
+  // The Load of the main window.
+  void Load();
+  // A push button of the main window's table was pressed; other names do nothing.
+  void Pressed(std::string_view button);
+  // The box's text changed. A change that the presenter itself is writing is not the user's.
+  void TextChanged(Box box);
+  // Tells each box's words again, from the texts the boxes hold now.
+  void DescribeBoxes();
+  // Fits each box's text to the box again, as after Calculate: the window's scale has changed.
+  void Rescaled();
+
+ private:
+  // The Calculate command's window: the view's boxes, written through the presenter.
+  std::string BoxText(Box box) const override { return view_.BoxText(box); }
+  void SetBoxText(Box box, const std::string& text) override;
+  void ShowMessage(std::string_view prompt, std::optional<int> flags,
+                   std::optional<std::string_view> title) override {
+    view_.ShowMessage(prompt, flags, title);
+  }
+  void Beep() override { view_.Beep(); }
+
+  // Draws the box's text whole, in the table's font or a smaller size of it.
+  void FitText(Box box, const std::string& text);
+
+  MainView& view_;
+  bool writing_ = false;  // the presenter, not the user, is changing a box
+};
+
+// The name of the button that Enter presses in `window` while `focused` has the focus: that
+// control when it is a push button, else the window's default button.
+std::string_view ButtonForEnter(const layout::Window& window, std::string_view focused);
+
+}  // namespace tessavel

@@ -1,0 +1,44 @@
+// What a front end draws of the main window. The presenter (main_presenter.h) decides what the
+// window does; a front end implements this interface with its toolkit's controls and calls the
+// presenter when the user acts. Nothing here decides anything.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/calculate.h"
+
+namespace tessavel {
+
+class MainView {
+ public:
+  virtual ~MainView() = default;
+
+  // The box's text as the user sees it.
+  virtual std::string BoxText(Box box) const = 0;
+  // Writes `text` into the box, as the program does: its start in view. The front end may tell
+  // the presenter of the change (MainPresenter::TextChanged); the presenter knows it wrote it.
+  virtual void WriteBoxText(Box box, const std::string& text) = 0;
+  // Draws the box's text in its table font at `points`.
+  virtual void SetBoxPoints(Box box, double points) = 0;
+  // Whether `text` is shown whole in the box in its table font at `points`.
+  virtual bool TextFits(Box box, const std::string& text, double points) const = 0;
+  // The box's words: its tooltip and accessible description. The empty text shows none.
+  virtual void Describe(Box box, const std::string& words) = 0;
+
+  // A modal message box with an OK button; returns once it is dismissed, or at once where the
+  // toolkit cannot wait (nothing runs after a message). Without flags it has no icon; without a
+  // title it carries the application title. The focus goes back where it was.
+  virtual void ShowMessage(std::string_view prompt, std::optional<int> flags,
+                           std::optional<std::string_view> title) = 0;
+  virtual void Beep() = 0;
+
+  // Opens the About window beside the main window, or brings the open one to the front, from
+  // minimised too.
+  virtual void OpenAbout() = 0;
+  // Ends the program: both windows close.
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace tessavel

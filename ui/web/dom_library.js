@@ -1,0 +1,164 @@
+// The page's DOM primitives for the WebAssembly: read and write an element, show and close a
+// dialog, measure a text, sound a tone, listen to an event. They know no control, no key and no
+// rule: the C++ side names the elements and decides what every event does.
+mergeInto(LibraryManager.library, {
+  // What the primitives keep between calls: a canvas to measure texts with, the one audio
+  // context that a page is allowed to keep, and the listeners' own functions.
+  $tessavelDom: '={}',
+
+  tessavel_js_value: function(id, idLength) {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    const text = element ? element.value : "";
+    const size = lengthBytesUTF8(text) + 1;
+    const memory = _malloc(size);
+    stringToUTF8(text, memory, size);
+    return memory;
+  },
+
+  tessavel_js_set_value: function(id, idLength, text, length) {
+    document.getElementById(UTF8ToString(id, idLength)).value = UTF8ToString(text, length);
+  },
+
+  tessavel_js_set_text: function(id, idLength, text, length) {
+    document.getElementById(UTF8ToString(id, idLength)).textContent = UTF8ToString(text, length);
+  },
+
+  tessavel_js_set_style: function(id, idLength, name, nameLength, value, length) {
+    document.getElementById(UTF8ToString(id, idLength)).style.setProperty(
+        UTF8ToString(name, nameLength), UTF8ToString(value, length));
+  },
+
+  // An attribute set, or removed for the empty text.
+  tessavel_js_set_attribute: function(id, idLength, name, nameLength, value, length) {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    const text = UTF8ToString(value, length);
+    if (text) element.setAttribute(UTF8ToString(name, nameLength), text);
+    else element.removeAttribute(UTF8ToString(name, nameLength));
+  },
+
+  tessavel_js_set_hidden: function(id, idLength, hidden) {
+    document.getElementById(UTF8ToString(id, idLength)).hidden = !!hidden;
+  },
+
+  tessavel_js_text_width__deps: ['$tessavelDom'],
+  tessavel_js_text_width: function(text, length, font, fontLength) {
+    if (!tessavelDom.measure) tessavelDom.measure = document.createElement("canvas").getContext("2d");
+    tessavelDom.measure.font = UTF8ToString(font, fontLength);
+    return tessavelDom.measure.measureText(UTF8ToString(text, length)).width;
+  },
+
+  tessavel_js_focus: function(id, idLength, select) {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    if (!element || !element.isConnected) return;
+    element.focus();
+    if (select) element.select();
+  },
+
+  // The id of the element that has the focus; the empty text for the page itself.
+  tessavel_js_focused_id: function() {
+    const focused = document.activeElement;
+    const text = focused && focused !== document.body ? focused.id : "";
+    const size = lengthBytesUTF8(text) + 1;
+    const memory = _malloc(size);
+    stringToUTF8(text, memory, size);
+    return memory;
+  },
+
+  // Whether the focus is inside the element, or nowhere (on the page itself).
+  tessavel_js_focus_within: function(id, idLength) {
+    const focused = document.activeElement;
+    if (!focused || focused === document.body) return 1;
+    return document.getElementById(UTF8ToString(id, idLength)).contains(focused) ? 1 : 0;
+  },
+
+  tessavel_js_dialog_open: function(id, idLength) {
+    return document.getElementById(UTF8ToString(id, idLength)).open ? 1 : 0;
+  },
+
+  // Shows a dialog: modal, or beside the page.
+  tessavel_js_show_dialog: function(id, idLength, modal) {
+    const dialog = document.getElementById(UTF8ToString(id, idLength));
+    if (modal) dialog.showModal(); else dialog.show();
+  },
+
+  tessavel_js_close_dialog: function(id, idLength) {
+    const dialog = document.getElementById(UTF8ToString(id, idLength));
+    if (dialog.open) dialog.close();
+  },
+
+  // The viewport's size, the element's outer size (CSS pixels) and the device pixel ratio.
+  tessavel_js_measure: function(id, idLength, values) {
+    const box = document.getElementById(UTF8ToString(id, idLength)).getBoundingClientRect();
+    const sizes = [document.documentElement.clientWidth, document.documentElement.clientHeight,
+                   box.width, box.height, window.devicePixelRatio || 1];
+    for (let i = 0; i < sizes.length; ++i) HEAPF64[(values >> 3) + i] = sizes[i];
+  },
+
+  tessavel_js_beep__deps: ['$tessavelDom'],
+  tessavel_js_beep: function(hertz, seconds) {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    if (!tessavelDom.audio) tessavelDom.audio = new Context();
+    const audio = tessavelDom.audio;
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.frequency.value = hertz;
+    volume.gain.setValueAtTime(0.15, audio.currentTime);
+    volume.gain.exponentialRampToValueAtTime(0.001, audio.currentTime + seconds);
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + seconds);
+  },
+
+  // Closes the window where the browser lets a page do so; then, a moment later, calls the
+  // program back with whether the window is still there.
+  tessavel_js_close_window: function(handle) {
+    window.close();
+    setTimeout(() => { if (!window.closed) _tessavel_event(handle, 0, 0); }, 0);
+  },
+
+  tessavel_js_reload: function() {
+    location.reload();
+  },
+
+  // Hands each `type` event of the element (the window itself for the empty id) to the program
+  // as `handle`, with the event's key and the id of its target; the program's answer says
+  // whether the browser's own action is prevented.
+  tessavel_js_listen: function(id, idLength, type, typeLength, handle, capture) {
+    const name = UTF8ToString(id, idLength);
+    const target = name ? document.getElementById(name) : window;
+    const pass = (text) => {
+      const size = lengthBytesUTF8(text) + 1;
+      const memory = _malloc(size);
+      stringToUTF8(text, memory, size);
+      return memory;
+    };
+    target.addEventListener(UTF8ToString(type, typeLength), (event) => {
+      const key = pass(event.isComposing ? "" : event.key || "");
+      const from = pass(event.target && event.target.id ? event.target.id : "");
+      const prevent = _tessavel_event(handle, key, from);
+      _free(key);
+      _free(from);
+      if (prevent) event.preventDefault();
+    }, !!capture);
+  },
+
+  // The browser's clock, in milliseconds since 1970.
+  tessavel_js_now: function() {
+    return Date.now();
+  },
+
+  // The local date and time of a moment in the zone that the browser is set to: year, month,
+  // day, hour, minute, second.
+  tessavel_js_local_fields: function(milliseconds, fields) {
+    const date = new Date(milliseconds);
+    const values = [date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(),
+                    date.getMinutes(), date.getSeconds()];
+    for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
+  },
+
+  tessavel_js_mark_ready: function() {
+    if (self.performance && performance.mark) performance.mark("tessavel-ready");
+    document.documentElement.dataset.ready = "true";
+  },
+});

@@ -1,0 +1,218 @@
+#include "page_style.h"
+
+#include <cstdio>
+
+#include "services/calendar_text.h"
+#include "ui/color_contrast.h"
+#include "ui/font_faces.h"
+
+namespace tessavel::web {
+namespace {
+
+using color_contrast::Rgb;
+
+// Chromium's own colours for its system colours: a page that follows the reader's scheme gets
+// these, and the fixed colours are made to read against them.
+constexpr Rgb kLightCanvas{255, 255, 255};
+constexpr Rgb kDarkCanvas{18, 18, 18};
+constexpr Rgb kLightField{255, 255, 255};
+constexpr Rgb kDarkField{59, 59, 59};
+constexpr Rgb kLightFieldText{0, 0, 0};
+constexpr Rgb kDarkFieldText{255, 255, 255};
+constexpr Rgb kFocusBlue{0, 95, 204};
+
+std::string Hex(Rgb colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+  return text;
+}
+
+Rgb FixedRgb(layout::ColorRef color) {
+  return {static_cast<std::uint8_t>(layout::Red(color)),
+          static_cast<std::uint8_t>(layout::Green(color)),
+          static_cast<std::uint8_t>(layout::Blue(color))};
+}
+
+// A number as CSS writes it: 491, 24.5 (the shortest digits, as the Span box writes numbers).
+std::string Number(double value) {
+  return NumberToText(value);
+}
+
+// A text box's frame and its room on either side of the text, in CSS pixels.
+constexpr double kBoxFrame = 1;
+constexpr double kBoxPadding = 2;
+
+// A length in twips as CSS pixels: 15 twips to the pixel.
+double CssPixels(int twips) {
+  return twips / static_cast<double>(layout::kTwipsPerPixel);
+}
+
+// A length in the page's unit, which shrinks the windows as one piece on a narrow screen.
+std::string Units(double pixels) {
+  return "calc(" + Number(pixels) + " * var(--u))";
+}
+
+// The font's family, then faces of like kind that the common systems carry, then the generic
+// family. Single quotes, so that the faces can stand in a style attribute.
+std::string Faces(std::string_view family) {
+  const layout::FontFaces& faces = layout::FacesFor(family);
+  std::string list = "'" + std::string(family) + "'";
+  for (const layout::Face& face : faces.substitutes) list += ", '" + std::string(face.name) + "'";
+  return list + ", " + std::string(faces.generic);
+}
+
+std::string Weight(const layout::Font& font) {
+  return std::string(font.italic ? "italic " : "") + (font.bold ? "bold " : "");
+}
+
+// A font size in the page's unit, but never below 9 CSS pixels, where text stops being readable:
+// on the narrowest screens the small captions shrink less than the window.
+std::string FontSize(double pixels) {
+  return "max(9px, " + Units(pixels) + ")";
+}
+
+// The font in the page's unit.
+std::string FontStyle(const layout::Font& font) {
+  return "font:" + Weight(font) + CssFontSize(font.points) + " " + Faces(font.family) + ";";
+}
+
+std::string Place(const layout::Control& control) {
+  return "left:" + Units(CssPixels(control.left)) + ";top:" + Units(CssPixels(control.top)) +
+         ";width:" + Units(CssPixels(control.width)) +
+         ";height:" + Units(CssPixels(control.height)) + ";";
+}
+
+// The colour of a control's text or background as the page's CSS gives it.
+std::string ColorValue(layout::ColorRef color) {
+  if (!layout::IsSystemColor(color)) {
+    const Rgb rgb = FixedRgb(color);
+    return "var(--fixed-" + Hex(rgb).substr(1) + ")";
+  }
+  return CssColor(color);
+}
+
+}  // namespace
+
+std::string ControlStyle(const layout::Control& control) {
+  std::string style = Place(control) + FontStyle(control.font);
+  if (control.alignment == layout::Alignment::Centre) style += "text-align:center;";
+  if (control.kind == layout::ControlKind::Label) {
+    if (control.background != layout::kDefaultColor)
+      style += "background:" + ColorValue(control.background) + ";";
+    if (control.foreground != layout::kDefaultColor)
+      style += "color:" + ColorValue(control.foreground) + ";";
+  }
+  return style;
+}
+
+std::string ClientStyle(const layout::Window& window) {
+  return "width:" + Units(CssPixels(window.client_width)) +
+         ";height:" + Units(CssPixels(window.client_height)) + ";" + FontStyle(window.font);
+}
+
+std::string PageCss() {
+  const Rgb blue = FixedRgb(layout::kBlue);
+  const auto fixed = [&](Rgb canvas) {
+    return "--fixed-" + Hex(blue).substr(1) + ":" +
+           Hex(color_contrast::ReadableOn(blue, canvas, color_contrast::kTextRatio)) + ";";
+  };
+  const auto frame = [](Rgb field, Rgb text, Rgb canvas) {
+    return Hex(
+        color_contrast::MixUntilContrast(field, text, canvas, color_contrast::kNonTextRatio));
+  };
+  const auto ring = [](Rgb canvas) {
+    return Hex(color_contrast::ReadableOn(kFocusBlue, canvas, color_contrast::kNonTextRatio));
+  };
+  std::string css;
+  // The unit: a CSS pixel, or less where the main window would not fit the screen's width.
+  css += ":root{color-scheme:light dark;--u:min(1px,calc((100vw - 8px) / " +
+         Number(CssPixels(layout::kMainWindow.client_width)) + "));" + fixed(kLightCanvas) +
+         "--frame:" + frame(kLightField, kLightFieldText, kLightCanvas) +
+         ";--ring:" + ring(kLightCanvas) + "}";
+  css += "@media (prefers-color-scheme:dark){:root{" + fixed(kDarkCanvas) +
+         "--frame:" + frame(kDarkField, kDarkFieldText, kDarkCanvas) +
+         ";--ring:" + ring(kDarkCanvas) + "}}";
+  css +=
+      "[hidden]{display:none!important}"
+      "html,body{margin:0;background:Canvas;color:CanvasText}"
+      "body{min-height:100vh;overflow-x:hidden}"
+      ".desk{padding:calc(4 * var(--u));display:flex;justify-content:center}"
+      // The frame is an outline, drawn around the window without moving what is inside it.
+      ".window{outline:1px solid var(--frame);border:0;background:Canvas;color:CanvasText;"
+      "padding:0;margin:0}"
+      ".client{position:relative;box-sizing:content-box}"
+      ".control{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden;"
+      "white-space:nowrap}"
+      // Captions are never cut: on the narrowest screens one may reach past its box (into the
+      // empty room beside it) rather than lose letters.
+      "p.control,label.control,h1.control,h2.control{display:block;overflow:visible}"
+      "input.control{border:" +
+      Units(kBoxFrame) + " solid var(--frame);background:Field;color:FieldText;padding:0 " +
+      Units(kBoxPadding) +
+      "}"
+      "button.control{padding:0}"
+      "img.control{image-rendering:pixelated;object-fit:fill}"
+      ".control:focus-visible,button:focus-visible{outline:calc(2 * var(--u)) solid var(--ring);"
+      "outline-offset:calc(1 * var(--u))}"
+      "input.control:focus{outline:calc(2 * var(--u)) solid var(--ring);outline-offset:0}"
+      "dialog.window{position:fixed;inset:0;margin:auto;height:fit-content;width:fit-content;"
+      "max-width:100vw;box-shadow:0 calc(4 * var(--u)) calc(16 * var(--u)) #0008}"
+      // The program places About itself, centred with its corner on a whole screen pixel.
+      "dialog#About{inset:auto;margin:0}"
+      "dialog::backdrop{background:transparent}"
+      ".caption{font:bold " +
+      FontSize(11) + " " + Faces("MS Sans Serif") +
+      ";height:calc(20 * var(--u));line-height:calc(20 * var(--u));box-sizing:border-box;"
+      "padding:0 calc(6 * var(--u));white-space:nowrap;"
+      "background:Highlight;color:HighlightText}"
+      ".message-body{display:flex;align-items:center;gap:calc(12 * var(--u));"
+      "padding:calc(16 * var(--u)) calc(20 * var(--u));font:" +
+      FontSize(11) + " " + Faces("MS Sans Serif") +
+      "}"
+      ".message-body p{margin:0}"
+      ".message-body svg{width:calc(32 * var(--u));height:calc(32 * var(--u));flex:none}"
+      ".message-buttons{display:flex;justify-content:center;padding:0 0 calc(12 * var(--u))}"
+      ".message-buttons button{min-width:calc(75 * var(--u));min-height:calc(23 * var(--u));"
+      "font:bold " +
+      FontSize(11) + " " + Faces("MS Sans Serif") +
+      "}"
+      "#ended{font:" +
+      FontSize(14) + " sans-serif;text-align:center;padding:calc(32 * var(--u))}";
+  return css;
+}
+
+// Points as CSS pixels at 96 per inch.
+std::string CssFontSize(double points) {
+  return FontSize(points * 96.0 / 72.0);
+}
+
+std::string CssFont(const layout::Font& font) {
+  return Weight(font) + Number(font.points * 96.0 / 72.0) + "px " + Faces(font.family);
+}
+
+double CssTextRoom(const layout::Control& box) {
+  return CssPixels(box.width) - 2 * (kBoxFrame + kBoxPadding) - 1;
+}
+
+std::string CssColor(layout::ColorRef color) {
+  if (layout::IsSystemColor(color)) {
+    switch (layout::SystemColorIndex(color)) {
+      case 5:
+        return "Canvas";
+      case 8:
+        return "CanvasText";
+      case 15:
+        return "ButtonFace";
+      case 18:
+        return "ButtonText";
+      default:
+        return "Canvas";
+    }
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "rgb(%u %u %u)", layout::Red(color), layout::Green(color),
+                layout::Blue(color));
+  return text;
+}
+
+}  // namespace tessavel::web
