@@ -9,6 +9,7 @@
 #include "services/calendar_text.h"
 #include "ui/layout.h"
 #include "ui/main_presenter.h"
+#include "ui/window_logic.h"
 
 namespace tessavel {
 namespace {
@@ -148,7 +149,7 @@ TEST(ButtonForEnter, IsTheFocusedButtonElseTheDefaultButton) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.focused);
-    EXPECT_EQ(ButtonForEnter(c.window, c.focused), c.pressed);
+    EXPECT_EQ(window_logic::ButtonForEnter(c.window, c.focused), c.pressed);
   }
 }
 

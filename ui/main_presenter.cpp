@@ -50,12 +50,4 @@ void MainPresenter::FitText(Box box, const std::string& text) {
                      }));
 }
 
-std::string_view ButtonForEnter(const layout::Window& window, std::string_view focused) {
-  const layout::Control* control = layout::FindControl(window, focused);
-  if (control && control->kind == layout::ControlKind::PushButton) return control->name;
-  for (const layout::Control& button : window.controls)
-    if (button.kind == layout::ControlKind::PushButton && button.default_button) return button.name;
-  return {};
-}
-
 }  // namespace tessavel

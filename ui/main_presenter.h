@@ -10,7 +10,8 @@
 //   than the box) and the words are told anew
 //   Rescaled()            the window's scale changed: the written texts fitted again
 //
-// Which button Enter presses is ButtonForEnter: the focused button, else the table's default.
+// Which button Enter presses is window_logic::ButtonForEnter: the focused button, else the
+// table's default.
 #pragma once
 
 #include <string>
@@ -18,7 +19,6 @@
 
 #include "core/calculate.h"
 #include "main_view.h"
-#include "ui/layout.h"
 
 namespace tessavel {
 
@@ -55,9 +55,5 @@ class MainPresenter final : private CalculateWindow {
   MainView& view_;
   bool writing_ = false;  // the presenter, not the user, is changing a box
 };
-
-// The name of the button that Enter presses in `window` while `focused` has the focus: that
-// control when it is a push button, else the window's default button.
-std::string_view ButtonForEnter(const layout::Window& window, std::string_view focused);
 
 }  // namespace tessavel

@@ -90,6 +90,14 @@ double FittedPoints(double table_points, const std::function<bool(double points)
   return kSmallestFittedPoints;
 }
 
+std::string_view ButtonForEnter(const layout::Window& window, std::string_view focused) {
+  const layout::Control* control = layout::FindControl(window, focused);
+  if (control && control->kind == layout::ControlKind::PushButton) return control->name;
+  for (const layout::Control& button : window.controls)
+    if (button.kind == layout::ControlKind::PushButton && button.default_button) return button.name;
+  return {};
+}
+
 std::string CreditLineWithSign(std::string_view stored_caption) {
   constexpr std::size_t kSignPosition = 15;  // the blank between "program" and "from"
   return ReplaceInText(stored_caption, kSignPosition, 1, CharFromCode(169));

@@ -42,6 +42,10 @@ struct Rect {
 // with its top-left corner (the caption and the window menu) at the work area's.
 Rect FitOnScreen(Rect frame, Rect work_area);
 
+// The name of the button that Enter presses in `window` while `focused` has the focus: that
+// control when it is a push button, else the window's default button.
+std::string_view ButtonForEnter(const layout::Window& window, std::string_view focused);
+
 // The order in which a screen reader reads a window's controls: as the eye reads them, top to
 // bottom and left to right, each label that names a box just before that box. Main window:
 // the title, From Date's label and box, To Date's, Span's, Calculate, Exit, About.

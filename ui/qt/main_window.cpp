@@ -73,7 +73,8 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   // The Calculate button is the default while no other button has the focus; a focused button
   // is the one that Enter presses, and the only one that looks it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    auto* calculate = controls_.Get<QPushButton>(ButtonForEnter(layout::kMainWindow, {}));
+    auto* calculate =
+        controls_.Get<QPushButton>(window_logic::ButtonForEnter(layout::kMainWindow, {}));
     auto* button = qobject_cast<QPushButton*>(now);
     calculate->setDefault(!(button && button != calculate && button->window() == this));
   });
@@ -178,7 +179,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Enter presses the button that has the focus; anywhere else, the default button.
     const QWidget* focused = focusWidget();
     const std::string name = focused ? ToUtf8(focused->objectName()) : std::string();
-    controls_.Get<QPushButton>(ButtonForEnter(layout::kMainWindow, name))->click();
+    controls_.Get<QPushButton>(window_logic::ButtonForEnter(layout::kMainWindow, name))->click();
     event->accept();
     return;
   }

@@ -114,7 +114,7 @@ class PageView final : public MainView {
   }
 
   static std::string DefaultButtonId(const layout::Window& window) {
-    return ElementId(window, ButtonForEnter(window, {}));
+    return ElementId(window, window_logic::ButtonForEnter(window, {}));
   }
 
   void ListenToMainWindow() {
@@ -135,7 +135,7 @@ class PageView final : public MainView {
       // Enter in a box presses the window's default button.
       dom::Listen(id, "keydown", [this, name = control.name](const dom::Event& event) {
         if (event.key != "Enter") return false;
-        presenter_.Pressed(ButtonForEnter(kMain, name));
+        presenter_.Pressed(window_logic::ButtonForEnter(kMain, name));
         return true;
       });
     }

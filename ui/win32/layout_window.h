@@ -11,20 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "dpi.h"
 #include "ui/layout.h"
 #include "ui/window_logic.h"
+#include "win32_fonts.h"
 
 namespace tessavel::win32 {
 
-// Dots per inch: of the system (the primary screen), and of the monitor that `window` is on
-// where Windows can say (Windows 10 1607 and later), else the system's.
-UINT SystemDpi();
-UINT WindowDpi(HWND window);
-int Pixels(int twips, UINT dpi);
-int Twips(int pixels, UINT dpi);
 COLORREF ColorFor(layout::ColorRef color);
-// The font that the table names, at `dpi`, with a substitute where the system lacks the family.
-LOGFONTW LogFontFor(const layout::Font& font, UINT dpi);
+
+// Posted to a window when the focus has moved inside it: which button looks like the default.
+inline constexpr UINT kShowDefaultButton = WM_APP + 0x40;
 
 class LayoutWindow {
  public:
@@ -60,6 +57,8 @@ class LayoutWindow {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void CreateControls();
+  // Buttons and picture boxes tell the window when they take the focus.
+  static void TrackFocus(HWND control, layout::ControlKind kind);
   void OrderForTabbing();
   // Places and sizes the window (at `suggested`, when Windows gives one) and every control for
   // the window's dpi, with fonts, icons and pictures for it.

@@ -1,0 +1,44 @@
+// Dates read from what people type, whatever the system's locale.
+//
+// Failure: an operation that can fail returns std::optional and gives std::nullopt instead of a
+// value; it never throws, never shows anything and never changes its arguments. The others
+// never fail, whatever text or value they are given.
+//
+// Reading a text as a date (FormatText), the same whatever the system's locale:
+//   Blanks (spaces, tabs) around the text are ignored. The parts are numbers or an English month
+//   name ("December") or its three-letter abbreviation ("Dec"), in any case, separated by
+//   "/", "-", ".", "," or blanks. A text reads as a date when its parts are, in US order:
+//     month day year      12/1/1997  12-01-97  12.1.1997  12 1 97      -> 12/01/1997
+//     year month day      1997-12-01  1997/12/1   (the first number has 3 or 4 digits)
+//     name day year       Dec 1 1997  December 1, 1997  dec. 1 97
+//     day name year       1 Dec 1997  1-Dec-97
+//     month day           12/1  Dec 1  1 Dec      (no year: the current year)
+//   Months and days have one or two digits, years one to four.
+//   Digits alone, without separators:
+//     mmddyyyy            12011997 -> 12/01/1997  (8 digits whose first two are 01-12)
+//     yyyymmdd            19971201 -> 12/01/1997  (8 digits otherwise)
+//     mmddyy              120197   -> 12/01/1997  (6 digits; 491231 has no month 49: no date)
+//   One- and two-digit years: 00-49 are 2000-2049, 50-99 are 1950-1999 (1/2/3 is 01/02/2003).
+//   Three- and four-digit years are taken as written (0800 is the year 800, 099 is 99).
+//   The result must be a real calendar date from 01/01/0100 to 12/31/9999: 2/30/1997, 13/1/1997
+//   and 1/1/0099 are not dates. A date text comes back as "mm/dd/yyyy"; any other text comes
+//   back unchanged.
+//
+// Writing a date ("mm/dd/yyyy"): month 01-12, day 01-31, and the year in four digits, zero-padded
+// below 1000 (03/15/0800), so every date of the range is written in 10 characters and that text
+// reads back as the same date. No time of day is written. A date that was never set is written
+// as the empty text; so is a value outside the range (which no operation here makes).
+//
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessavel {
+
+// A text read as a date comes back as "mm/dd/yyyy"; any other text comes back unchanged.
+std::string FormatText(std::string_view text);
+// The same with the year that a text without a year falls in given, for tests.
+std::string FormatText(std::string_view text, int current_year);
+
+}  // namespace tessavel

@@ -1,0 +1,63 @@
+// Dates and times held as DateValue, and the arithmetic on them. Standard library only.
+//
+// Failure: an operation that can fail returns std::optional and gives std::nullopt instead of a
+// value; it never throws, never shows anything and never changes its arguments. The others
+// never fail, whatever text or value they are given.
+//
+// DateValue
+//   An OLE Automation date held in a double: the whole part counts days from 30 December 1899
+//   (negative before it), the fraction is the time of day. Below zero the fraction still
+//   counts forwards from midnight: -1.25 is 29 December 1899, 06:00, and -0.5 is the same
+//   moment as 0.5 (30 December 1899, 12:00). Gregorian calendar, also before 1582.
+//   Range: -657434 (01/01/0100) to 2958465 (12/31/9999), both whole days included.
+//
+// Arithmetic works on a straight time line. A value is turned into "days since 30 December
+// 1899" (where -1.25 is -0.75), the days are added there, and the result is turned back. So
+//   AddDays(12/31/1899, -1.5) = 12/29/1899 12:00  (-1.5),   date 12/29/1899
+//   AddDays(12/29/1899, +0.5) = 12/29/1899 12:00  (-1.5),   date 12/29/1899
+//   AddDays(12/31/1997, -0.5) = 12/30/1997 12:00,           date 12/30/1997
+//   AddDays(12/01/1997, +0.5) = 12/01/1997 12:00,           date 12/01/1997
+// The date of a value, wherever one is written or cut to whole days, is taken by the same
+// rule: the day on which that moment falls.
+//
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tessavel {
+
+struct DateValue {
+  double serial = 0.0;  // OLE Automation date
+  friend bool operator==(DateValue, DateValue) = default;
+};
+
+inline constexpr double kFirstDateSerial = -657434.0;  // 01/01/0100
+inline constexpr double kLastDateSerial = 2958465.0;   // 12/31/9999
+
+// The midnight that starts the day of `value` (see the straight time line above):
+// 35765.75 gives 35765, -1.25 gives -1.
+DateValue WholeDays(DateValue value);
+
+// The date of year, month and day, with no time of day. Strict: year 100-9999, month 1-12, day
+// 1 to the month's last day; anything else fails (no rolling over into another date).
+// BuildDate(1997, 12, 1) = 35765; BuildDate(1997, 2, 29) fails.
+std::optional<DateValue> BuildDate(std::int16_t year, std::int16_t month, std::int16_t day);
+
+// `value` moved by `days` (negative, fractional) on the straight time line; fails when the
+// resulting date lies outside 01/01/0100-12/31/9999 or the days are not finite.
+std::optional<DateValue> AddDays(DateValue value, double days);
+
+// The days from `from` to `to` on the straight time line: DaysBetween(35765, 35795) = 30.
+double DaysBetween(DateValue from, DateValue to);
+
+// "mm/dd/yyyy" for the date of `value`; "" for an unset value or one outside the range.
+std::string FormatDateValue(std::optional<DateValue> value);
+
+// The date of `value` in English words with its weekday, the year in four digits as the date
+// boxes write it: "Monday, December 1, 1997", "Wednesday, March 15, 0800". The proleptic
+// Gregorian calendar throughout; "" for a value outside the range.
+std::string DateInWords(DateValue value);
+
+}  // namespace tessavel
