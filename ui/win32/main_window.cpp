@@ -14,6 +14,9 @@ namespace {
 constexpr UINT kAfterFirstPaint = WM_APP + 1;
 // Posted after a message box: the focus goes back again once the desktop has settled.
 constexpr UINT kFocusBack = WM_APP + 2;
+// And again on a timer for a moment after that: the desktop may take the focus late.
+constexpr UINT_PTR kFocusBackTimer = 1;
+constexpr int kFocusBackTicks = 10;  // of 50 ms
 
 std::size_t Index(Box box) {
   return static_cast<std::size_t>(box);
@@ -141,7 +144,22 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
     // does): once more after that, unless the user has gone elsewhere.
     SetForegroundWindow(Handle());
     SetFocus(focused);
-    PostMessageW(Handle(), kFocusBack, 0, reinterpret_cast<LPARAM>(focused));
+    focus_back_ = focused;
+    focus_back_ticks_ = kFocusBackTicks;
+    PostMessageW(Handle(), kFocusBack, 0, 0);
+    SetTimer(Handle(), kFocusBackTimer, 50, nullptr);
+  }
+}
+
+void MainWindow::FocusBackFromTheDesktop(bool only_where_lost) {
+  HWND front = GetForegroundWindow();
+  const bool desktop_took_it = !front || front == GetDesktopWindow() || front == Handle();
+  // Later on, a focus that is somewhere in the program is where the user put it.
+  if (only_where_lost && GetFocus()) return;
+  if (desktop_took_it && IsWindow(focus_back_) && IsChild(Handle(), focus_back_) &&
+      GetFocus() != focus_back_) {
+    SetForegroundWindow(Handle());
+    SetFocus(focus_back_);
   }
 }
 
@@ -192,17 +210,14 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         return result;
       }
       break;
-    case kFocusBack: {
-      HWND focused = reinterpret_cast<HWND>(lparam);
-      HWND front = GetForegroundWindow();
-      const bool desktop_took_it = !front || front == GetDesktopWindow() || front == Handle();
-      if (desktop_took_it && IsWindow(focused) && IsChild(Handle(), focused) &&
-          GetFocus() != focused) {
-        SetForegroundWindow(Handle());
-        SetFocus(focused);
-      }
+    case kFocusBack:
+      FocusBackFromTheDesktop(false);
       return 0;
-    }
+    case WM_TIMER:
+      if (wparam != kFocusBackTimer) break;
+      FocusBackFromTheDesktop(true);
+      if (--focus_back_ticks_ <= 0) KillTimer(Handle(), kFocusBackTimer);
+      return 0;
     case kAfterFirstPaint:
       // Tooltips show only under the mouse, so they need not hold up the first paint.
       CreateTooltips();

@@ -40,12 +40,18 @@ class MainWindow : public LayoutWindow, private MainView {
   // The box's table font at `points`, at the window's dpi; the caller deletes it.
   HFONT FontAt(Box box, double points) const;
   void CreateTooltips();
+  // Gives the focus back to where it was before a message box, where the desktop took it (Wine
+  // on a bare X server does, and not always at once); `only_where_lost`: only where no control
+  // of the program has the focus, which is where the user has gone since.
+  void FocusBackFromTheDesktop(bool only_where_lost);
 
   MainPresenter presenter_{*this};
   std::unique_ptr<AboutWindow> about_;
   std::function<void()> after_first_paint_;
   HWND tooltips_ = nullptr;
   bool painted_ = false;
+  HWND focus_back_ = nullptr;  // where the focus was before the last message box
+  int focus_back_ticks_ = 0;
   HFONT fitted_fonts_[3] = {};
 };
 

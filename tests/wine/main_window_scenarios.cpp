@@ -1,0 +1,274 @@
+// The main window: how it opens, its roads, keys, messages, fitted results and words.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "driver.h"
+#include "scenarios.h"
+#include "services/calendar_text.h"
+#include "ui/color_contrast.h"
+#include "ui/control_ids.h"
+#include "ui/win32/layout_window.h"
+
+namespace wine_driver {
+
+using tessavel::layout::ControlId;
+using tessavel::layout::kAboutWindow;
+using tessavel::layout::kMainWindow;
+
+void OpensWithTodayAndTheFocusInFromDate(UINT dpi) {
+  WaitFor<bool>([] { return Focus() == Box("txtFromDate"); }, 5000);
+  DWORD selection_start = 1, selection_end = 0;
+  SendMessageTimeoutW(Box("txtFromDate"), EM_GETSEL, reinterpret_cast<WPARAM>(&selection_start),
+                      reinterpret_cast<LPARAM>(&selection_end), SMTO_ABORTIFHUNG, 5000, nullptr);
+  Check("From Date has the focus, its text selected",
+        Focus() == Box("txtFromDate") && selection_start == 0 && selection_end == 10,
+        L"selection " + std::to_wstring(selection_start) + L"-" + std::to_wstring(selection_end));
+  CheckLayout(main_window, kMainWindow, dpi);
+
+  // Wholly on the screen's work area; where the table's place allows that, at the table's place.
+  {
+    RECT outer{}, work{};
+    GetWindowRect(main_window, &outer);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    POINT client{0, 0};
+    ClientToScreen(main_window, &client);
+    const int table_left = tessavel::win32::Pixels(kMainWindow.left, dpi);
+    const int table_top = tessavel::win32::Pixels(kMainWindow.top, dpi);
+    const bool on_screen = outer.left >= work.left && outer.top >= work.top &&
+                           outer.right <= work.right && outer.bottom <= work.bottom;
+    const bool table_place_fits = outer.bottom - client.y + table_top <= work.bottom &&
+                                  outer.right - client.x + table_left <= work.right;
+    Check("the main window opens wholly on the screen",
+          on_screen && (!table_place_fits || (client.x == table_left && client.y == table_top)),
+          Describe(outer) + L" on " + Describe(work));
+  }
+  // It shrinks no further than its controls.
+  SetWindowPos(main_window, nullptr, 0, 0, 112, 13, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  {
+    RECT client{};
+    GetClientRect(main_window, &client);
+    Check("the main window keeps at least the table's client area",
+          client.right >= tessavel::win32::Pixels(kMainWindow.client_width, dpi) &&
+              client.bottom >= tessavel::win32::Pixels(kMainWindow.client_height, dpi),
+          L"client " + Describe(client));
+  }
+
+  // Start: title, today's date twice and 0.
+  Check("its title", Text(main_window) == L"Quenneby's Tessavel - Vers 1.0", Text(main_window));
+  const std::wstring today =
+      Widen(tessavel::FormatDateValue(tessavel::WholeDays(tessavel::PresentMoment())));
+  Check("From Date shows today", Text(Box("txtFromDate")) == today, Text(Box("txtFromDate")));
+  Check("To Date shows today", Text(Box("txtToDate")) == today, Text(Box("txtToDate")));
+  Check("Span shows 0", Text(Box("txtSpan")) == L"0", Text(Box("txtSpan")));
+}
+
+void TakesTheThreeRoads() {
+  Set("txtFromDate", L"12/01/1997");
+  Set("txtToDate", L"");
+  Set("txtSpan", L"30");
+  Click(main_window, "btnCalculate", kMainWindow);
+  Check("To Date road", BoxBecomes("txtToDate", L"12/31/1997"), Text(Box("txtToDate")));
+  Set("txtFromDate", L"");
+  Click(main_window, "btnCalculate", kMainWindow);
+  Check("From Date road", BoxBecomes("txtFromDate", L"12/01/1997"), Text(Box("txtFromDate")));
+  Set("txtSpan", L"");
+  Click(main_window, "btnCalculate", kMainWindow);
+  Check("Span road", BoxBecomes("txtSpan", L"30"), Text(Box("txtSpan")));
+}
+
+void KeepsLongDatesWhole() {
+  {
+    const struct {
+      const wchar_t* typed;
+      const wchar_t* date;
+    } dates[] = {{L"Dec 25 2026", L"12/25/2026"},
+                 {L"Jan 15, 2025", L"01/15/2025"},
+                 {L"25-Dec-2025", L"12/25/2025"},
+                 {L" 12/01/1997", L"12/01/1997"},
+                 {L"September 30, 2026", L"09/30/2026"}};
+    std::wstring wrong;
+    for (const auto& date : dates) {
+      for (const bool paste : {false, true}) {
+        Set("txtFromDate", L"");
+        Set("txtToDate", L"");
+        Set("txtSpan", L"0");
+        if (paste)
+          Paste(Box("txtFromDate"), date.typed);
+        else
+          Type(Box("txtFromDate"), date.typed);
+        const bool whole = BoxBecomes("txtFromDate", date.typed);
+        Click(main_window, "btnCalculate", kMainWindow);
+        if (!whole || !BoxBecomes("txtToDate", date.date))
+          wrong += std::wstring(paste ? L"pasted \"" : L"typed \"") + date.typed +
+                   L"\" kept as \"" + Text(Box("txtFromDate")) + L"\" gave " +
+                   Text(Box("txtToDate")) + L"; ";
+      }
+    }
+    Check("long dates are kept whole, typed or pasted, and read as they are", wrong.empty(), wrong);
+    Set("txtFromDate", L"12/01/1997");
+    Set("txtToDate", L"12/31/1997");
+    Set("txtSpan", L"30");
+  }
+}
+
+void RunsCalculateOnEnterAndIgnoresEscape() {
+  Set("txtToDate", L"");
+  Key(Box("txtSpan"), VK_ESCAPE);
+  AfterPosted(Box("txtSpan"));
+  Check("Escape does nothing", IsWindow(main_window) && Text(Box("txtToDate")).empty());
+  Key(Box("txtSpan"), VK_RETURN);
+  Check("Enter in a box runs Calculate", BoxBecomes("txtToDate", L"12/31/1997"),
+        Text(Box("txtToDate")));
+}
+
+void ShowsTheFourMessages() {
+  CheckMessage("too many fields missing", L"", L"", L"30", L"Too many fields missing!",
+               L"You blew it!", true, "txtSpan");
+  CheckMessage("a bad From Date", L"bad", L"", L"30", L"The From Date is in error", L"You blew it!",
+               true, "txtFromDate");
+  CheckMessage("a bad To Date", L"", L"bad", L"30", L"The To Date is in error", L"You blew it!",
+               true, "txtToDate");
+  CheckMessage("a bad span", L"12/01/1997", L"", L"x", L"The span that you entered is invalid",
+               L"Tessavel", false, "txtSpan");
+}
+
+void ShowsAWideResultWholeInASmallerFont(UINT dpi) {
+  const auto x_of = [](int index) {
+    DWORD_PTR position = 0;
+    SendMessageTimeoutW(Box("txtSpan"), EM_POSFROMCHAR, static_cast<WPARAM>(index), 0,
+                        SMTO_ABORTIFHUNG, 5000, &position);
+    return static_cast<int>(static_cast<short>(LOWORD(position)));
+  };
+  int digit_width = 0;  // of a digit in the table's font
+  int needed = 0;       // of the result in the table's font
+  {
+    const LOGFONTW logfont = tessavel::win32::LogFontFor(
+        tessavel::layout::FindControl(kMainWindow, "txtSpan")->font, dpi);
+    HFONT table_font = CreateFontIndirectW(&logfont);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, table_font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, L"3", 1, &size);
+    digit_width = size.cx;
+    GetTextExtentPoint32W(dc, L"-3615899", 8, &size);
+    needed = size.cx;
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(table_font);
+  }
+  Set("txtFromDate", L"12/31/9999");
+  Set("txtToDate", L"01/01/0100");
+  Set("txtSpan", L"");
+  Click(main_window, "btnCalculate", kMainWindow);
+  const bool written = BoxBecomes("txtSpan", L"-3615899");
+  RECT span_client{};
+  GetClientRect(Box("txtSpan"), &span_client);
+  const int first = x_of(0), second = x_of(1), third = x_of(2), last = x_of(7);
+  Check("a Span too wide for its box is shown whole, smaller",
+        written && needed > span_client.right && first >= 0 && last < span_client.right &&
+            third - second < digit_width,
+        L"minus at " + std::to_wstring(first) + L", last digit at " + std::to_wstring(last) +
+            L" of " + std::to_wstring(span_client.right) + L"; a digit " +
+            std::to_wstring(third - second) + L" wide, " + std::to_wstring(digit_width) +
+            L" at the table's size, which would need " + std::to_wstring(needed));
+  ClickIn(Box("txtSpan"));
+  Key(Box("txtSpan"), VK_END);
+  PostMessageW(Box("txtSpan"), WM_CHAR, L'0', 1);
+  Check("typing brings the table's size back",
+        WaitFor<bool>(
+            [&] { return Text(Box("txtSpan")).size() == 9 && x_of(2) - x_of(1) == digit_width; },
+            3000),
+        std::to_wstring(x_of(8) - x_of(7)) + L" wide");
+}
+
+void TellsEachBoxInWords() {
+  Set("txtFromDate", L"12/01/1997");
+  Set("txtToDate", L"02/30/1997");
+  const std::wstring from_words = TooltipBecomes(Box("txtFromDate"), L"Monday, December 1, 1997");
+  const std::wstring to_words = TooltipBecomes(Box("txtToDate"), L"Not a date");
+  Check("the date boxes' tooltips give the date in words",
+        from_words == L"Monday, December 1, 1997" && to_words == L"Not a date",
+        from_words + L" / " + to_words);
+  // The Span box says the span in calendar terms, following what is typed in any box.
+  Set("txtFromDate", L"01/31/2024");
+  Set("txtSpan", L"30");
+  const std::wstring span_words =
+      TooltipBecomes(Box("txtSpan"), L"1 month and 1 day later (4 weeks and 2 days)");
+  Set("txtSpan", L"abc");
+  const std::wstring not_days = TooltipBecomes(Box("txtSpan"), L"Not a number of days");
+  Set("txtFromDate", L"");
+  const std::wstring empty_words = TooltipBecomes(Box("txtFromDate"), L"");
+  Check("the Span box's tooltip gives the span in calendar terms; an empty box tells nothing",
+        span_words == L"1 month and 1 day later (4 weeks and 2 days)" &&
+            not_days == L"Not a number of days" && empty_words.empty(),
+        span_words + L" / " + not_days + L" / " + empty_words);
+  Set("txtFromDate", L"12/01/1997");
+  Set("txtSpan", L"30");
+}
+
+void TabsInTheUsersOrder() {
+  auto focus = [] { return Focus(); };
+  // A click in the From Date box puts the focus there.
+  PostMessageW(Box("txtFromDate"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(Box("txtFromDate"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  WaitFor<bool>([&] { return focus() == Box("txtFromDate"); }, 3000);
+  std::wstring order;
+  for (const char* next :
+       {"txtToDate", "txtSpan", "btnCalculate", "btnExit", "btnAbout", "txtFromDate"}) {
+    Key(focus(), VK_TAB);
+    const bool moved = WaitFor<bool>([&] { return focus() == Box(next); }, 3000);
+    order += (moved ? L"" : L"!") + Widen(next) + L" ";
+  }
+  Check("Tab follows the tab indices", order.find(L'!') == std::wstring::npos, order);
+}
+
+void ReadsTheTitleOnTheScheme() {
+  {
+    int width = 0, height = 0;
+    SetForegroundWindow(main_window);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const tessavel::color_contrast::Rgb behind{GetRValue(window), GetGValue(window),
+                                               GetBValue(window)};
+    const auto readable = tessavel::color_contrast::ReadableOn({0, 0, 255}, behind, 4.5);
+    const COLORREF expected = RGB(readable.red, readable.green, readable.blue);
+    // Drawn once the window is in front: pixels of the title's colour are on the screen.
+    int title = 0;
+    WaitFor<bool>(
+        [&] {
+          const auto pixels = ScreenPixels(
+              GetDlgItem(main_window, ControlId(kMainWindow, "Label1")), width, height);
+          title = static_cast<int>(std::count(pixels.begin(), pixels.end(), expected));
+          return title > 0;
+        },
+        3000);
+    const bool dark = tessavel::color_contrast::RelativeLuminance(behind) < 0.5;
+    Check(dark ? "on a dark scheme the title is lightened until it reads"
+               : "on a light scheme the title is pure blue",
+          title > 0 && (dark == (expected != RGB(0, 0, 255))),
+          std::to_wstring(title) + L" pixels of the title's colour");
+  }
+}
+
+void LaysOutAgainForANewDpi(UINT dpi) {
+  {
+    const UINT new_dpi = dpi * 3 / 2;
+    RECT outer{}, client{};
+    GetWindowRect(main_window, &outer);
+    GetClientRect(main_window, &client);
+    RECT suggested{
+        outer.left, outer.top,
+        outer.right + tessavel::win32::Pixels(kMainWindow.client_width, new_dpi) - client.right,
+        outer.bottom + tessavel::win32::Pixels(kMainWindow.client_height, new_dpi) - client.bottom};
+    void* remote =
+        VirtualAllocEx(process_handle, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    WriteProcessMemory(process_handle, remote, &suggested, sizeof(suggested), nullptr);
+    SendMessageTimeoutW(main_window, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(new_dpi, new_dpi),
+                        reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, nullptr);
+    VirtualFreeEx(process_handle, remote, 0, MEM_RELEASE);
+    CheckLayout(main_window, kMainWindow, new_dpi);
+  }
+}
+
+}  // namespace wine_driver
