@@ -1,4 +1,5 @@
-// The Qt program as a user meets it, driven headless (QT_QPA_PLATFORM=offscreen).
+// The main window's boxes, Calculate, keys, messages, focus and words, as a user meets them.
+// Driven headless (QT_QPA_PLATFORM=offscreen).
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "services/calendar_text.h"
+#include "qt_test_support.h"
 #include "ui/color_contrast.h"
 #include "ui/layout.h"
 #include "ui/qt/fitted_text.h"
@@ -22,102 +23,15 @@
 
 using tessavel::qt::AboutWindow;
 using tessavel::qt::MainWindow;
+using namespace tessavel::qt_test;
 namespace color_contrast = tessavel::color_contrast;
 
-namespace {
-
-struct SeenBox {
-  QString text;
-  QString title;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-  bool accessible_text = false;  // a screen reader can read the message
-};
-
-// Runs `action`, answering the first modal message box that it opens with OK. Gives what the
-// box showed, or nothing when no box opened.
-std::optional<SeenBox> AnswerMessageBox(const std::function<void()>& action) {
-  std::optional<SeenBox> seen;
-  QTimer poll;
-  int polls = 0;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
-      if (++polls > 300) poll.stop();
-      return;
-    }
-    poll.stop();
-    seen = SeenBox{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
-    for (int i = 0; face && i < face->childCount(); ++i)
-      if (face->child(i)->text(QAccessible::Name) == box->text()) seen->accessible_text = true;
-    box->button(QMessageBox::Ok)->click();
-  });
-  poll.start(10);
-  action();
-  return seen;
-}
-
-QString Today() {
-  return QString::fromStdString(
-      tessavel::FormatDateValue(tessavel::WholeDays(tessavel::PresentMoment())));
-}
-
-QString FocusName() {
-  return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)";
-}
-
-// The family that a font resolves to, without the foundry that Qt adds to tell two apart.
-QString Face(const QFont& font) {
-  const QString family = QFontInfo(font).family();
-  return family.left(family.indexOf(" ["));
-}
-
-QList<AboutWindow*> OpenAboutWindows() {
-  QList<AboutWindow*> open;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* about = qobject_cast<AboutWindow*>(widget); about && about->isVisible())
-      open << about;
-  return open;
-}
-
-}  // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
   Q_OBJECT
 
- private:
-  int beeps_ = 0;
-  int ends_ = 0;
-  std::unique_ptr<MainWindow> window_;
-
-  QLineEdit* Box(const char* name) { return window_->findChild<QLineEdit*>(name); }
-  QPushButton* Button(const char* name) { return window_->findChild<QPushButton*>(name); }
-  void Fill(const QString& from, const QString& to, const QString& span) {
-    Box("txtFromDate")->setText(from);
-    Box("txtToDate")->setText(to);
-    Box("txtSpan")->setText(span);
-  }
-  void CloseAbout() {
-    for (AboutWindow* about : OpenAboutWindows()) about->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
  private slots:
-  void init() {
-    beeps_ = 0;
-    ends_ = 0;
-    window_ = std::make_unique<MainWindow>(
-        MainWindow::Effects{[this] { ++beeps_; }, [this] { ++ends_; }});
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  }
-
-  void cleanup() {
-    CloseAbout();
-    window_.reset();
-  }
+  void init() { OpenWindow(); }
+  void cleanup() { CloseWindow(); }
 
   void startsWithTodayTwiceAndZero() {
     QCOMPARE(Box("txtFromDate")->text(), Today());
@@ -140,6 +54,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("To Date") << "txtToDate";
     QTest::newRow("Span") << "txtSpan";
   }
+
   void enterInEachBoxRunsCalculate() {
     QFETCH(QString, box);
     Fill("12/01/1997", "", "30");
@@ -176,6 +91,7 @@ class MainWindowTest : public QObject {
                           << "The span that you entered is invalid"
                           << "Tessavel" << static_cast<int>(QMessageBox::NoIcon);
   }
+
   void messagesCarryTheirTitleAndIcon() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, text);
@@ -236,6 +152,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("blanks around") << "   December 1, 1997      "
                                    << "12/01/1997";
   }
+
   void longDatesAreKeptWholeTypedOrPasted() {
     QFETCH(QString, typed);
     QFETCH(QString, date);
@@ -270,180 +187,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(OpenAboutWindows().size(), 1);
     QTest::keyClick(OpenAboutWindows().first(), Qt::Key_Escape);
     QCOMPARE(OpenAboutWindows().size(), 1);
-  }
-
-  void aboutOpensOnceAndPutsTheSignInOnce() {
-    Button("btnAbout")->click();
-    QCOMPARE(OpenAboutWindows().size(), 1);
-    QVERIFY(QTest::qWaitForWindowActive(OpenAboutWindows().first()));
-    Button("btnAbout")->click();
-    QCOMPARE(OpenAboutWindows().size(), 1);
-    const QString signed_credit = QString::fromUtf8("A free program\u00A9from Quenneby Software");
-    auto credit = [] { return OpenAboutWindows().first()->findChild<QLabel*>("Label4")->text(); };
-    QCOMPARE(credit(), signed_credit);
-    AboutWindow* about = OpenAboutWindows().first();
-    QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("Command1"));
-    QTest::keyClick(about, Qt::Key_Tab);
-    QCOMPARE(FocusName(), QString("IconPic"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(FocusName(), QString("Command1"));
-    // Enter presses OK, and the window is discarded.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(OpenAboutWindows().size(), 0);
-    QVERIFY(window_->About() == nullptr);
-    Button("btnAbout")->click();
-    QCOMPARE(credit(), signed_credit);
-    // OK and the close control close it too.
-    OpenAboutWindows().first()->findChild<QPushButton*>("Command1")->click();
-    QCOMPARE(OpenAboutWindows().size(), 0);
-    Button("btnAbout")->click();
-    OpenAboutWindows().first()->close();
-    QCOMPARE(OpenAboutWindows().size(), 0);
-  }
-
-  void aboutIsCentredOnTheScreen() {
-    Button("btnAbout")->click();
-    AboutWindow* about = OpenAboutWindows().first();
-    const QRect screen = window_->screen()->geometry();
-    const QRect frame = about->frameGeometry();
-    QCOMPARE(frame.left() - screen.left(), (screen.width() - frame.width()) / 2);
-    QCOMPARE(frame.top() - screen.top(), (screen.height() - frame.height()) / 2);
-    QCOMPARE(about->size(), QSize(346, 225));
-    QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
-    // Moved by the user and pressed again: it stays where it was put.
-    about->move(10, 20);
-    Button("btnAbout")->click();
-    QCOMPARE(about->pos(), QPoint(10, 20));
-  }
-
-  void mainWindowStillWorksWhileAboutIsOpen() {
-    Button("btnAbout")->click();
-    Fill("12/01/1997", "", "30");
-    Button("btnCalculate")->click();
-    QCOMPARE(Box("txtToDate")->text(), QString("12/31/1997"));
-  }
-
-  void exitClosesBothWindows() {
-    Button("btnAbout")->click();
-    QPointer<AboutWindow> about = OpenAboutWindows().first();
-    Button("btnExit")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(about.isNull());
-    QVERIFY(!window_->isVisible());
-    QCOMPARE(ends_, 1);
-  }
-
-  void closingTheMainWindowClosesAbout() {
-    Button("btnAbout")->click();
-    QPointer<AboutWindow> about = OpenAboutWindows().first();
-    window_->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(about.isNull());
-  }
-
-  void resizingMovesNoControl() {
-    QList<QRect> before;
-    const auto children = window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) before << child->geometry();
-    QCOMPARE(children.size(), 10);
-    for (const QSize size : {QSize(900, 700), QSize(491, 301)}) {
-      window_->resize(size);
-      QApplication::processEvents();
-      for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
-    }
-    window_->showMaximized();
-    QApplication::processEvents();
-    for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
-  }
-
-  void theWindowNeverShrinksPastItsControls() {
-    QCOMPARE(window_->minimumSize(), QSize(491, 301));
-    window_->resize(250, 150);
-    QApplication::processEvents();
-    QCOMPARE(window_->size(), QSize(491, 301));
-    // Every button is still inside the window.
-    for (const char* name : {"btnCalculate", "btnExit", "btnAbout"})
-      QVERIFY(window_->rect().contains(Button(name)->geometry()));
-  }
-
-  void theWindowOpensWhollyOnTheScreen() {
-    // The test's screen is 800 by 800 pixels: at scale 1.75 and 2 the window is wider than it.
-    const QRect area = window_->screen()->availableGeometry();
-    const QRect frame = window_->frameGeometry();
-    const QString where = QString("%1,%2 %3x%4 on %5x%6")
-                              .arg(frame.x())
-                              .arg(frame.y())
-                              .arg(frame.width())
-                              .arg(frame.height())
-                              .arg(area.width())
-                              .arg(area.height());
-    // Along each side: within the screen, or, larger than it, from its start.
-    if (frame.width() <= area.width())
-      QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(), qPrintable(where));
-    else
-      QVERIFY2(frame.left() == area.left(), qPrintable(where));
-    QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(where));
-    // Where it fits where the table puts it, it stays there.
-    if (area.contains(QRect(95, 127, 491, 301).marginsAdded(QMargins(8, 40, 8, 8))))
-      QCOMPARE(window_->geometry().topLeft(), QPoint(95, 127));
-  }
-
-  void aboutComesBackFromMinimised() {
-    Button("btnAbout")->click();
-    AboutWindow* about = OpenAboutWindows().first();
-    about->showMinimized();
-    QApplication::processEvents();
-    QVERIFY(about->isMinimized());
-    Button("btnAbout")->click();
-    QApplication::processEvents();
-    QVERIFY(!about->isMinimized());
-    QVERIFY(about->isVisible());
-    QCOMPARE(OpenAboutWindows().size(), 1);
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(about));
-  }
-
-  void screenReadersReadTheControlsInReadingOrder() {
-    const auto names = [](QWidget* window) {
-      QStringList order;
-      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
-      for (int i = 0; face && i < face->childCount(); ++i)
-        order << face->child(i)->object()->objectName();
-      return order.join(' ');
-    };
-    QCOMPARE(names(window_.get()),
-             QString("Label1 lblFromDate txtFromDate Label4 txtToDate Label3 txtSpan "
-                     "btnCalculate btnExit btnAbout"));
-    Button("btnAbout")->click();
-    QCOMPARE(names(OpenAboutWindows().first()),
-             QString("Label1 IconPic Label3 Label4 Label2 Label5 Command1"));
-  }
-
-  void windowsCarryTheProgramIconAndAboutShowsTheFace() {
-    const QIcon icon = window_->windowIcon();
-    QVERIFY(!icon.isNull());
-    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
-    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    Button("btnAbout")->click();
-    AboutWindow* about = OpenAboutWindows().first();
-    QVERIFY(!about->windowIcon().isNull());
-    auto* picture = about->findChild<QLabel*>("IconPic");
-    QCOMPARE(picture->geometry(), QRect(32, 72, 32, 32));
-    const QImage face = picture->pixmap().toImage().scaled(32, 32);
-    // Transparent outside the circle, so the window's background shows; yellow inside.
-    QCOMPARE(qAlpha(face.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(face.pixel(31, 31)), 0);
-    QCOMPARE(QColor(face.pixel(16, 6)), QColor(255, 255, 0));
-  }
-
-  void boxesAreNamedAfterTheirLabels() {
-    QCOMPARE(Box("txtFromDate")->accessibleName(), QString("From Date"));
-    QCOMPARE(Box("txtToDate")->accessibleName(), QString("To Date"));
-    QCOMPARE(Box("txtSpan")->accessibleName(), QString("Span"));
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Box("txtSpan"));
-    QVERIFY(face);
-    QCOMPARE(face->text(QAccessible::Name), QString("Span"));
   }
 
   void startsWithTheFromDateSelectedSoTypingReplacesIt() {
@@ -491,6 +234,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("To Date") << "txtToDate";
     QTest::newRow("Span") << "txtSpan";
   }
+
   void focusReturnsWhereItWasAfterAMessage() {
     QFETCH(QString, focused);
     Fill("bad", "", "30");
@@ -527,16 +271,6 @@ class MainWindowTest : public QObject {
     QApplication::processEvents();
     QVERIFY(calculate->isDefault());
     QCOMPARE(calculate->grab().toImage(), calculate_unfocused);
-  }
-
-  void aboutPictureShowsTheFocus() {
-    Button("btnAbout")->click();
-    AboutWindow* about = OpenAboutWindows().first();
-    auto* picture = about->findChild<QLabel*>("IconPic");
-    const QImage unfocused = picture->grab().toImage();
-    picture->setFocus();
-    QApplication::processEvents();
-    QVERIFY(picture->grab().toImage() != unfocused);
   }
 
   void dateBoxesDescribeTheirDateInWords() {
@@ -581,98 +315,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(span->text(), QString("397"));
     QCOMPARE(span->toolTip(), QString("1 year, 1 month and 1 day later (56 weeks and 5 days)"));
     QCOMPARE(span->accessibleDescription(), span->toolTip());
-  }
-
-  void titlesAndBoxesStandOutInADarkScheme() {
-    const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
-    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-    auto* title = window_->findChild<QLabel*>("Label1");
-    auto ratio = [](const QColor& a, const QColor& b) {
-      return color_contrast::ContrastRatio(tessavel::qt::ToRgb(a), tessavel::qt::ToRgb(b));
-    };
-    // Light: the title is pure blue, as the layout has it.
-    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QApplication::setPalette(dark);
-    QApplication::processEvents();
-    const QColor background = title->palette().color(QPalette::Window);
-    const QColor ink = title->palette().color(QPalette::WindowText);
-    QCOMPARE(background, QColor(0x2A, 0x2A, 0x2A));
-    QVERIFY(ratio(ink, background) >= 4.5);
-    QCOMPARE(ink.hue(), 240);  // still blue
-    for (const char* name : {"txtFromDate", "txtToDate", "txtSpan"}) {
-      const QColor frame = tessavel::qt::BoxFrameColour(Box(name)->palette(),
-                                                        window_->palette().color(QPalette::Window));
-      QVERIFY(ratio(frame, window_->palette().color(QPalette::Window)) >= 3.0);
-    }
-    Button("btnAbout")->click();
-    auto* about_title = OpenAboutWindows().first()->findChild<QLabel*>("Label1");
-    QVERIFY(ratio(about_title->palette().color(QPalette::WindowText),
-                  about_title->palette().color(QPalette::Window)) >= 4.5);
-    QApplication::setPalette(light);
-    QApplication::processEvents();
-    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  }
-
-  void fontsResolveToTheIntendedFaces() {
-    const struct {
-      const char* layout_family;
-      const char* face;
-    } cases[] = {{"MS Sans Serif", "Liberation Sans"},
-                 {"Arial", "Liberation Sans"},
-                 {"Black Chancery", "Z003"}};
-    for (const auto& c : cases) {
-      const QFont font = tessavel::qt::FontFor({c.layout_family, 12, true, false});
-      QCOMPARE(Face(font), QString(c.face));
-    }
-    QCOMPARE(Face(window_->findChild<QLabel*>("Label1")->font()), QString("Z003"));
-    QCOMPARE(Face(Box("txtSpan")->font()), QString("Liberation Sans"));
-  }
-
-  void theFaceFillsItsBoxAtEveryScale() {
-    Button("btnAbout")->click();
-    auto* picture = OpenAboutWindows().first()->findChild<QLabel*>("IconPic");
-    QTRY_VERIFY(picture->isVisible());
-    const qreal ratio = picture->devicePixelRatioF();
-    const QImage face = picture->pixmap().toImage();
-    // The box that the layout gives (32 by 32) in the screen's pixels: 40 at 125 %, 48 at 150 %.
-    QCOMPARE(face.size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
-    QCOMPARE(picture->size(), QSize(32, 32));
-    // Drawn whole: the outline reaches the box's edges (top row, left column).
-    QCOMPARE(QColor(face.pixel(face.width() / 2, 0)), QColor(Qt::black));
-    QCOMPARE(QColor(face.pixel(0, face.height() / 2)), QColor(Qt::black));
-    // Nearest pixels: the four colours of the picture and transparency, nothing between.
-    QSet<QRgb> colours;
-    for (int y = 0; y < face.height(); ++y)
-      for (int x = 0; x < face.width(); ++x) colours.insert(face.pixel(x, y));
-    QVERIFY2(colours.size() <= 5, qPrintable(QString::number(colours.size())));
-    // What the screen shows is the same face, not cut to its top-left corner.
-    const QImage shown = picture->grab().toImage();
-    QCOMPARE(shown.size(), face.size());
-    QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() - 1)),
-             QColor(picture->palette().color(QPalette::Window)));
-    QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() * 3 / 4)), QColor(Qt::yellow));
-  }
-
-  void theProgramIconIsEnlargedByWholeFactors() {
-    // The small sizes at once; the large ones once the window has painted.
-    window_->repaint();
-    for (const int size : {16, 32, 48, 64, 128, 256})
-      QTRY_VERIFY(window_->windowIcon().availableSizes().contains(QSize(size, size)));
-    const QImage large = window_->windowIcon().pixmap(QSize(256, 256), 1.0).toImage();
-    QCOMPARE(large.size(), QSize(256, 256));
-    // The 32-pixel picture, each pixel 8 x 8.
-    for (int y = 0; y < 256; y += 8)
-      for (int x = 0; x < 256; x += 8) QCOMPARE(large.pixel(x + 7, y + 7), large.pixel(x, y));
-  }
-
-  void mainWindowIsAFrameToScreenReaders() {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window_.get());
-    QVERIFY(face);
-    QCOMPARE(face->role(), QAccessible::Window);
   }
 };
 
