@@ -6,71 +6,16 @@ typed in several of the forms a user may use, plus spans with fractions on both 
 30 December 1899. Usage: differential_test.py CALCULATE_LINES_PROGRAM [CASES_PER_ROAD]
 """
 import datetime
-import math
+import pathlib
 import random
 import subprocess
 import sys
 
-FIRST = datetime.date(100, 1, 1).toordinal()
-LAST = datetime.date(9999, 12, 31).toordinal()
-EPOCH = datetime.date(1899, 12, 30).toordinal()
-MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
-MONTH_NAMES = ["January", "February", "March", "April", "May", "June", "July", "August",
-               "September", "October", "November", "December"]
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from cases import (CALCULATE_SEED, FIRST, LAST, MONTH_NAMES,  # noqa: E402
+                   calculate_cases, written)
+
 WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
-
-
-def written(date):
-    return f"{date.month:02d}/{date.day:02d}/{date.year:04d}"
-
-
-def typed(date, rng):
-    """The date as a user might type it, in a form that names it without doubt."""
-    form = rng.randrange(5)
-    if form == 0 or date.year < 1000:
-        return written(date)
-    if form == 1:
-        return f"{date.month}/{date.day}/{date.year}"
-    if form == 2:
-        return f"{date.year}-{date.month:02d}-{date.day:02d}"
-    if form == 3:
-        return f"{MONTHS[date.month - 1]} {date.day} {date.year}"
-    return f"{date.day}-{MONTHS[date.month - 1].upper()}-{date.year}"
-
-
-def span_text(days, rng):
-    if abs(days) >= 1000 and days == int(days) and rng.randrange(2):
-        return f"{int(days):,}"
-    return repr(days) if days != int(days) else str(int(days))
-
-
-def moved(serial, days):
-    """The date that serial (whole days from 30 December 1899) plus days falls on, or None."""
-    day = math.floor(serial + days)
-    ordinal = day + EPOCH
-    return datetime.date.fromordinal(ordinal) if FIRST <= ordinal <= LAST else None
-
-
-def cases(rng, per_road):
-    for _ in range(per_road):
-        start = datetime.date.fromordinal(rng.randint(FIRST, LAST))
-        days = rng.randint(-(LAST - FIRST), LAST - FIRST) if rng.randrange(10) else rng.randint(-400, 400)
-        result = moved(start.toordinal() - EPOCH, days)
-        yield ((typed(start, rng), "", span_text(days, rng)),
-               ("", written(result), "") if result else ("", "", "BEEP"))
-        result = moved(start.toordinal() - EPOCH, -days)
-        yield (("", typed(start, rng), span_text(days, rng)),
-               (written(result), "", "") if result else ("", "", "BEEP"))
-        other = datetime.date.fromordinal(rng.randint(FIRST, LAST))
-        yield ((typed(start, rng), typed(other, rng), ""),
-               ("", "", str(other.toordinal() - start.toordinal())))
-    # Fractions on both sides of 30 December 1899.
-    for _ in range(per_road // 10):
-        start = datetime.date.fromordinal(EPOCH + rng.randint(-5, 5))
-        days = round(rng.uniform(-4, 4), rng.randint(1, 6))
-        serial = start.toordinal() - EPOCH
-        yield ((written(start), "", span_text(days, rng)), ("", written(moved(serial, days)), ""))
-        yield (("", written(start), span_text(days, rng)), (written(moved(serial, -days)), "", ""))
 
 
 def check_every_day(program):
@@ -96,8 +41,7 @@ def check_every_day(program):
 def main():
     program = sys.argv[1]
     per_road = int(sys.argv[2]) if len(sys.argv) > 2 else 40000
-    rng = random.Random(19970601)
-    all_cases = list(cases(rng, per_road))
+    all_cases = list(calculate_cases(random.Random(CALCULATE_SEED), per_road))
     stdin = "".join("\t".join(texts) + "\n" for texts, _ in all_cases)
     out = subprocess.run([program], input=stdin, capture_output=True, text=True, check=True).stdout
     lines = out.splitlines()

@@ -4,25 +4,26 @@
 The model counts with Python's datetime and finds the months another way: the most months m
 for which the start's day of the month, m months on, is not past the end (compared as year,
 month, day, whether or not that day exists), then the days from that month's day (or its last
-day) to the end. Cases lean on month ends, leap days, fractions near a minute's edges, both
-directions and both ends of the range.
+day) to the end. It gives numbers, not words: the program's words are read back by a grammar of
+their own (units in order, each once, "1 day" but "2 days", "A", "A and B", "A, B and C", the
+weeks in brackets from 7 days on), so a mistake in how the program says a span fails here even
+where the numbers are right. Cases (cases.py) lean on month ends, leap days, fractions near a
+minute's edges, both directions and both ends of the range.
 Usage: span_words_model.py CALCULATE_LINES_PROGRAM [CASES]
 """
-import calendar
 import datetime
 import math
+import pathlib
 import random
+import re
 import subprocess
 import sys
 
-FIRST = datetime.date(100, 1, 1).toordinal()
-LAST = datetime.date(9999, 12, 31).toordinal()
-EPOCH = datetime.date(1899, 12, 30).toordinal()
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from cases import EPOCH, FIRST, LAST, SPAN_SEED, last_day, span_cases  # noqa: E402
+
 BEYOND = "Beyond 01/01/0100 to 12/31/9999"
-
-
-def written(date):
-    return f"{date.month:02d}/{date.day:02d}/{date.year:04d}"
+SAME_DAY = "The same day"
 
 
 def round_half_away(x):
@@ -32,10 +33,6 @@ def round_half_away(x):
     if a - whole >= 0.5:
         whole += 1
     return -whole if x < 0 else whole
-
-
-def last_day(year, month):
-    return calendar.monthrange(year, month)[1]
 
 
 def period(earlier, later):
@@ -52,27 +49,22 @@ def period(earlier, later):
     return months // 12, months % 12, (later - reached).days
 
 
-def say(parts):
-    said = [f"{n} {unit}{'' if n == 1 else 's'}" for n, unit in parts if n]
-    if len(said) == 1:
-        return said[0]
-    return ", ".join(said[:-1]) + " and " + said[-1]
-
-
-def describe(span, anchor, direction):
-    """anchor: a datetime.date or None; direction +1 from the From Date, -1 from the To Date."""
+def model(span, anchor, direction):
+    """What the words must say: a fixed text, or (side, calendar units, weeks' units or None),
+    each units a dict of the counts that are not zero. anchor: a datetime.date or None;
+    direction +1 from the From Date, -1 from the To Date."""
     if span == 0:
-        return "The same day"
+        return SAME_DAY
     if abs(span) >= LAST - FIRST + 1:
         return BEYOND
     if anchor is not None:
         serial = anchor.toordinal() - EPOCH
         if not FIRST <= math.floor(serial + direction * span) + EPOCH <= LAST:
             return BEYOND
-    side = " later" if span > 0 else " earlier"
+    side = "later" if span > 0 else "earlier"
     minutes = round_half_away(span * 1440)
     if minutes == 0:
-        return "Less than a minute" + side
+        return "Less than a minute " + side
     days, rest = divmod(abs(minutes), 1440)
     hours, minute = divmod(rest, 60)
     years = months = 0
@@ -84,76 +76,71 @@ def describe(span, anchor, direction):
             return BEYOND
         other = datetime.date.fromordinal(other)
         years, months, calendar_days = period(min(anchor, other), max(anchor, other))
-    text = say([(years, "year"), (months, "month"), (calendar_days, "day"), (hours, "hour"),
-                (minute, "minute")]) + side
-    if days >= 7:
-        text += " (" + say([(days // 7, "week"), (days % 7, "day"), (hours, "hour"),
-                            (minute, "minute")]) + ")"
-    return text
+
+    def nonzero(**counts):
+        return {unit: n for unit, n in counts.items() if n}
+
+    units = nonzero(year=years, month=months, day=calendar_days, hour=hours, minute=minute)
+    weeks = nonzero(week=days // 7, day=days % 7, hour=hours, minute=minute) if days >= 7 else None
+    return side, units, weeks
 
 
-def some_date(rng):
-    pick = rng.randrange(4)
-    if pick == 0:  # a month's last day, often February's
-        year = rng.randint(100, 9999)
-        month = 2 if rng.randrange(2) else rng.randint(1, 12)
-        return datetime.date(year, month, last_day(year, month))
-    if pick == 1:  # a leap day
-        year = rng.randint(100, 9990)
-        while not (year % 4 == 0 and (year % 100 or year % 400 == 0)):
-            year += 1
-        return datetime.date(year, 2, 29)
-    if pick == 2:  # near either end of the range
-        return datetime.date.fromordinal(rng.choice([FIRST + rng.randint(0, 400),
-                                                     LAST - rng.randint(0, 400)]))
-    return datetime.date.fromordinal(rng.randint(FIRST, LAST))
+PART = re.compile(r"(?P<n>[1-9][0-9]*) (?P<unit>[a-z]+)")
 
 
-def some_span(rng):
-    pick = rng.randrange(6)
-    if pick == 0:
-        days = rng.randint(-1500, 1500)
-    elif pick == 1:
-        days = rng.randint(-(LAST - FIRST), LAST - FIRST)
-    elif pick == 2:  # a fraction in decimals
-        days = round(rng.uniform(-800, 800), rng.randint(1, 8))
-    elif pick == 3:  # close to the edge between two minutes
-        days = (rng.randint(-20000, 20000) + 0.5 + rng.choice([-1e-6, 0.0, 1e-6])) / 1440
-    elif pick == 4:  # just short of a whole day
-        days = rng.randint(-400, 400) + rng.choice([-1, 1]) * rng.choice([1e-9, 1e-7, 1e-5, 3e-4])
+def read_units(text, order):
+    """A list of counts said as English says it, or None where it is not: "1 year", "2 days and
+    3 hours", "1 year, 2 months and 3 days". Units in `order`, each once, plural but for one."""
+    if " and " in text:
+        head, _, last = text.rpartition(" and ")
+        said = head.split(", ") + [last]
+        if " and " in head:
+            return None
     else:
-        days = rng.choice([0, 0.0001, -0.0001, 365, 366, -365, -366, 28, 29, 30, 31, -31])
-    return days
+        said = [text]
+        if ", " in text:
+            return None
+    counts = {}
+    place = -1
+    for part in said:
+        found = PART.fullmatch(part)
+        if not found:
+            return None
+        n, unit = int(found["n"]), found["unit"]
+        singular = unit[:-1] if n != 1 and unit.endswith("s") else unit
+        if (n != 1) != (unit != singular) or singular not in order:
+            return None
+        if order.index(singular) <= place:
+            return None
+        place = order.index(singular)
+        counts[singular] = n
+    return counts
 
 
-def span_text(days):
-    return str(days) if isinstance(days, int) else repr(days)
+SENTENCE = re.compile(r"(?P<units>[^()]+) (?P<side>later|earlier)(?: \((?P<weeks>[^()]+)\))?")
 
 
-def cases(rng, count):
-    for _ in range(count):
-        road = rng.randrange(4)
-        start = some_date(rng)
-        if road == 3:  # the Span box empty, two dates
-            other = some_date(rng) if rng.randrange(2) else datetime.date.fromordinal(
-                min(LAST, max(FIRST, start.toordinal() + rng.randint(-800, 800))))
-            yield (written(start), written(other), ""), describe(
-                other.toordinal() - start.toordinal(), start, 1)
-            continue
-        days = some_span(rng)
-        if road == 0:
-            yield (written(start), "", span_text(days)), describe(days, start, 1)
-        elif road == 1:
-            yield ("", written(start), span_text(days)), describe(days, start, -1)
-        else:
-            yield ("not a date", "", span_text(days)), describe(days, None, 1)
+def read_words(words):
+    """The program's words as the model gives them, or None where they are not English as the
+    grammar above has it."""
+    if words in (SAME_DAY, BEYOND, "Less than a minute later", "Less than a minute earlier"):
+        return words
+    found = SENTENCE.fullmatch(words)
+    if not found:
+        return None
+    units = read_units(found["units"], ["year", "month", "day", "hour", "minute"])
+    weeks = None
+    if found["weeks"] is not None:
+        weeks = read_units(found["weeks"], ["week", "day", "hour", "minute"])
+        if weeks is None:
+            return None
+    return None if units is None else (found["side"], units, weeks)
 
 
 def main():
     program = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 200000
-    rng = random.Random(20261213)
-    all_cases = list(cases(rng, count))
+    all_cases = list(span_cases(random.Random(SPAN_SEED), count, model))
     stdin = "".join("\t".join(texts) + "\n" for texts, _ in all_cases)
     out = subprocess.run([program, "--describe-span"], input=stdin, capture_output=True,
                          text=True, check=True).stdout
@@ -161,7 +148,7 @@ def main():
     assert len(lines) == len(all_cases), f"{len(lines)} answers for {len(all_cases)} cases"
     mismatches = 0
     for (texts, want), got in zip(all_cases, lines):
-        if got != want:
+        if read_words(got) != want:
             mismatches += 1
             if mismatches <= 20:
                 print(f"MISMATCH: boxes {texts!r} expected {want!r} got {got!r}")

@@ -1,0 +1,229 @@
+#!/usr/bin/python3
+"""The cases that the core is checked on, generated in one place for every check: against
+Python's datetime (differential_test.py), against the model of the Span in calendar terms
+(span_words_model.py), and the WebAssembly core against the native one (the web tests, which run
+this file for the box texts). Each generator is seeded, so every run checks the same cases.
+
+Usage: cases.py calculate|describe-span COUNT
+    writes COUNT lines of box texts (From Date, To Date, Span, tab-separated) for a program that
+    reads them as calculate_lines does: the labelled cases of the two checks above, then box
+    texts of every kind, nonsense included, until COUNT.
+"""
+import calendar
+import datetime
+import math
+import random
+import sys
+
+FIRST = datetime.date(100, 1, 1).toordinal()
+LAST = datetime.date(9999, 12, 31).toordinal()
+EPOCH = datetime.date(1899, 12, 30).toordinal()
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+MONTH_NAMES = ["January", "February", "March", "April", "May", "June", "July", "August",
+               "September", "October", "November", "December"]
+CALCULATE_SEED = 19970601
+SPAN_SEED = 20261213
+
+
+def last_day(year, month):
+    return calendar.monthrange(year, month)[1]
+
+
+# ----- the Calculate command, each case with datetime's answer -------------------------------
+
+def written(date):
+    return f"{date.month:02d}/{date.day:02d}/{date.year:04d}"
+
+
+def typed(date, rng):
+    """The date as a user might type it, in a form that names it without doubt."""
+    form = rng.randrange(5)
+    if form == 0 or date.year < 1000:
+        return written(date)
+    if form == 1:
+        return f"{date.month}/{date.day}/{date.year}"
+    if form == 2:
+        return f"{date.year}-{date.month:02d}-{date.day:02d}"
+    if form == 3:
+        return f"{MONTHS[date.month - 1]} {date.day} {date.year}"
+    return f"{date.day}-{MONTHS[date.month - 1].upper()}-{date.year}"
+
+
+def grouped_span_text(days, rng):
+    if abs(days) >= 1000 and days == int(days) and rng.randrange(2):
+        return f"{int(days):,}"
+    return repr(days) if days != int(days) else str(int(days))
+
+
+def moved(serial, days):
+    """The date that serial (whole days from 30 December 1899) plus days falls on, or None."""
+    day = math.floor(serial + days)
+    ordinal = day + EPOCH
+    return datetime.date.fromordinal(ordinal) if FIRST <= ordinal <= LAST else None
+
+
+def calculate_cases(rng, per_road):
+    for _ in range(per_road):
+        start = datetime.date.fromordinal(rng.randint(FIRST, LAST))
+        days = rng.randint(-(LAST - FIRST), LAST - FIRST) if rng.randrange(10) else rng.randint(-400, 400)
+        result = moved(start.toordinal() - EPOCH, days)
+        yield ((typed(start, rng), "", grouped_span_text(days, rng)),
+               ("", written(result), "") if result else ("", "", "BEEP"))
+        result = moved(start.toordinal() - EPOCH, -days)
+        yield (("", typed(start, rng), grouped_span_text(days, rng)),
+               (written(result), "", "") if result else ("", "", "BEEP"))
+        other = datetime.date.fromordinal(rng.randint(FIRST, LAST))
+        yield ((typed(start, rng), typed(other, rng), ""),
+               ("", "", str(other.toordinal() - start.toordinal())))
+    # Fractions on both sides of 30 December 1899.
+    for _ in range(per_road // 10):
+        start = datetime.date.fromordinal(EPOCH + rng.randint(-5, 5))
+        days = round(rng.uniform(-4, 4), rng.randint(1, 6))
+        serial = start.toordinal() - EPOCH
+        yield ((written(start), "", grouped_span_text(days, rng)), ("", written(moved(serial, days)), ""))
+        yield (("", written(start), grouped_span_text(days, rng)), (written(moved(serial, -days)), "", ""))
+
+
+
+# ----- the Span in calendar terms: the boxes, and the span and date the words count from -------
+
+def some_date(rng):
+    pick = rng.randrange(4)
+    if pick == 0:  # a month's last day, often February's
+        year = rng.randint(100, 9999)
+        month = 2 if rng.randrange(2) else rng.randint(1, 12)
+        return datetime.date(year, month, last_day(year, month))
+    if pick == 1:  # a leap day
+        year = rng.randint(100, 9990)
+        while not (year % 4 == 0 and (year % 100 or year % 400 == 0)):
+            year += 1
+        return datetime.date(year, 2, 29)
+    if pick == 2:  # near either end of the range
+        return datetime.date.fromordinal(rng.choice([FIRST + rng.randint(0, 400),
+                                                     LAST - rng.randint(0, 400)]))
+    return datetime.date.fromordinal(rng.randint(FIRST, LAST))
+
+
+def some_span(rng):
+    pick = rng.randrange(6)
+    if pick == 0:
+        days = rng.randint(-1500, 1500)
+    elif pick == 1:
+        days = rng.randint(-(LAST - FIRST), LAST - FIRST)
+    elif pick == 2:  # a fraction in decimals
+        days = round(rng.uniform(-800, 800), rng.randint(1, 8))
+    elif pick == 3:  # close to the edge between two minutes
+        days = (rng.randint(-20000, 20000) + 0.5 + rng.choice([-1e-6, 0.0, 1e-6])) / 1440
+    elif pick == 4:  # just short of a whole day
+        days = rng.randint(-400, 400) + rng.choice([-1, 1]) * rng.choice([1e-9, 1e-7, 1e-5, 3e-4])
+    else:
+        days = rng.choice([0, 0.0001, -0.0001, 365, 366, -365, -366, 28, 29, 30, 31, -31])
+    return days
+
+
+def span_text(days):
+    return str(days) if isinstance(days, int) else repr(days)
+
+
+def span_cases(rng, count, describe):
+    """Each case's boxes with `describe`(span, date counted from or None, direction)."""
+    for _ in range(count):
+        road = rng.randrange(4)
+        start = some_date(rng)
+        if road == 3:  # the Span box empty, two dates
+            other = some_date(rng) if rng.randrange(2) else datetime.date.fromordinal(
+                min(LAST, max(FIRST, start.toordinal() + rng.randint(-800, 800))))
+            yield (written(start), written(other), ""), describe(
+                other.toordinal() - start.toordinal(), start, 1)
+            continue
+        days = some_span(rng)
+        if road == 0:
+            yield (written(start), "", span_text(days)), describe(days, start, 1)
+        elif road == 1:
+            yield ("", written(start), span_text(days)), describe(days, start, -1)
+        else:
+            yield ("not a date", "", span_text(days)), describe(days, None, 1)
+
+
+
+# ----- box texts of every kind, nonsense included, with no answer of their own --------------
+
+def box_texts(rng, count):
+    def two(n):
+        return f"{n:02d}"
+
+    def date():
+        y = rng.choice([rng.randint(100, 9999), rng.randint(1900, 2100), rng.randint(0, 99),
+                        rng.randint(9990, 10005), rng.randint(95, 105)])
+        m = rng.choice([rng.randint(1, 12), rng.randint(0, 13)])
+        d = rng.choice([rng.randint(1, 28), rng.randint(29, 31), rng.randint(0, 32)])
+        form = rng.randint(0, 9)
+        if form == 0:
+            return f"{two(m)}/{two(d)}/{y:04d}"
+        if form == 1:
+            return f"{m}/{d}/{y}"
+        if form == 2:
+            return f"{y}-{two(m)}-{two(d)}"
+        if form == 3:
+            return f"{MONTHS[(m + 11) % 12]} {d} {y}"
+        if form == 4:
+            return f"{MONTH_NAMES[(m + 11) % 12]} {d}, {y}"
+        if form == 5:
+            return f"{d}-{MONTHS[(m + 11) % 12].upper()}-{y}"
+        if form == 6:
+            return f" {m}.{d}.{y} "
+        if form == 7:
+            return f"{two(m)}{two(d)}{y}"
+        if form == 8:
+            return rng.choice(["", " ", "abc", "12x01x1997", "Dec 1", "1/2/3", "\u00e9t\u00e9",
+                               "02/30/1997"])
+        return f"{m} {d}"
+
+    def span():
+        form = rng.randint(0, 8)
+        if form == 0:
+            return str(rng.randint(-4000000, 4000000))
+        if form == 1:
+            return str(rng.randint(-800, 800))
+        if form == 2:
+            return f"{rng.random() * 2000 - 1000:.{rng.randint(1, 9)}f}"
+        if form == 3:
+            return repr((rng.randint(-20000, 20000) + 0.5) / 1440)
+        if form == 4:
+            return f"{rng.randint(1, 999)},{rng.randint(0, 999):03d}"
+        if form == 5:
+            return f"{rng.random() * 10:.2f}e{rng.randint(-5, 7)}"
+        if form == 6:
+            return rng.choice(["", " ", "x", "nan", "inf", "1e400", "-0", "0x10", "1,00", ".5", "5."])
+        if form == 7:
+            return repr(-rng.randint(0, 1000) - 0.999999)
+        return "0"
+
+    for _ in range(count):
+        road = rng.randint(0, 4)
+        texts = [date(), date(), span()]
+        if road < 3:
+            texts[road] = ""  # the box that Calculate fills in
+        yield tuple(texts)
+
+
+def lines(kind, count):
+    """Box texts for `kind` ("calculate" or "describe-span"): the labelled cases, then texts of
+    every kind, `count` in all."""
+    if kind == "calculate":
+        labelled = [texts for texts, _ in calculate_cases(random.Random(CALCULATE_SEED),
+                                                          max(1, count // 6))]
+    else:
+        labelled = [texts for texts, _ in span_cases(random.Random(SPAN_SEED), count // 2,
+                                                     lambda *_: None)]
+    labelled = labelled[:count]
+    rest = box_texts(random.Random(CALCULATE_SEED if kind == "calculate" else SPAN_SEED),
+                     count - len(labelled))
+    return labelled + list(rest)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] not in ("calculate", "describe-span"):
+        sys.exit(__doc__)
+    sys.stdout.write("".join("\t".join(texts) + "\n" for texts in lines(sys.argv[1],
+                                                                        int(sys.argv[2]))))
