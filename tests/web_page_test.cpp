@@ -1,0 +1,104 @@
+// The web page as the generator writes it, checked natively: every control's element found by
+// its id, labels and descriptions pointing at elements that are there, headings from the tables,
+// texts escaped, and the single file's hash and encodings.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "core/calculate.h"
+#include "ui/layout.h"
+#include "ui/web/html_layout.h"
+#include "ui/web/page_files.h"
+#include "ui/window_logic.h"
+
+namespace tessavel::web {
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The values of one attribute across the page.
+std::multiset<std::string> Attributes(const std::string& html, const std::string& name) {
+  std::multiset<std::string> values;
+  const std::regex attribute(" " + name + "=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), attribute);
+       it != std::sregex_iterator(); ++it)
+    values.insert((*it)[1]);
+  return values;
+}
+
+TEST(ElementId, IsTheControlsNameInTheMainWindowAndPrefixedElsewhere) {
+  EXPECT_EQ(ElementId(layout::kMainWindow, "txtFromDate"), "txtFromDate");
+  EXPECT_EQ(ElementId(layout::kAboutWindow, "Command1"), "About-Command1");
+  EXPECT_EQ(WordsId("txtSpan"), "txtSpan-words");
+}
+
+TEST(PageHtml, GivesEveryElementOneIdAndPointsOnlyAtElementsThatAreThere) {
+  const std::string html = PageHtml({});
+  const auto ids = Attributes(html, "id");
+  for (const std::string& id : ids) EXPECT_EQ(ids.count(id), 1u) << id;
+  for (const layout::Window* window : {&layout::kMainWindow, &layout::kAboutWindow})
+    for (const layout::Control& control : window->controls)
+      EXPECT_EQ(ids.count(ElementId(*window, control.name)), 1u) << control.name;
+  for (const std::string_view id :
+       {page_ids::kDesk, page_ids::kMessage, page_ids::kMessageCaption, page_ids::kMessageText,
+        page_ids::kMessageIcon, page_ids::kMessageOk, page_ids::kEnded, page_ids::kStartAgain})
+    EXPECT_EQ(ids.count(std::string(id)), 1u) << id;
+  for (const std::string attribute : {"for", "aria-describedby", "aria-labelledby"})
+    for (const std::string& target : Attributes(html, attribute))
+      EXPECT_EQ(ids.count(target), 1u) << attribute << "=" << target;
+  // Each box is described by its words.
+  for (const Box box : kBoxes) EXPECT_EQ(ids.count(WordsId(window_logic::BoxControlName(box))), 1u);
+}
+
+TEST(PageHtml, MakesEachWindowsTitleItsHeading) {
+  const std::string html = PageHtml({});
+  EXPECT_EQ(Occurrences(html, "<h1 id=\"Label1\""), 1u);
+  EXPECT_EQ(Occurrences(html, "<h2 id=\"About-Label1\""), 1u);
+  EXPECT_EQ(Occurrences(html, "<h1"), 1u);
+  EXPECT_EQ(Occurrences(html, "<h2"), 1u);
+}
+
+TEST(PageHtml, EscapesTextsAndAddresses) {
+  PageLinks links;
+  links.face_src = "face.png\"><script>alert(1)</script>";
+  links.face_srcset = "a.png 1x, b&c.png 2x";
+  const std::string html = PageHtml(links);
+  EXPECT_EQ(Occurrences(html, "<script>"), 0u);
+  EXPECT_EQ(Occurrences(html, "src=\"face.png&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\""),
+            1u);
+  EXPECT_EQ(Occurrences(html, "srcset=\"a.png 1x, b&amp;c.png 2x\""), 1u);
+  // The window's caption, with its apostrophe, as the title and the main window's name.
+  EXPECT_EQ(Occurrences(html, "Quenneby&#39;s Tessavel - Vers 1.0"), 2u);
+  EXPECT_EQ(Occurrences(html, "Quenneby's"), 0u);
+}
+
+TEST(PageFiles, EncodeAndHashAsTheStandardsGive) {
+  const struct {
+    std::string bytes, base64;
+  } encodings[] = {{"", ""},
+                   {"M", "TQ=="},
+                   {"Ma", "TWE="},
+                   {"Man", "TWFu"},
+                   {std::string("\xff\x00\xfe", 3), "/wD+"}};
+  for (const auto& c : encodings) EXPECT_EQ(Base64(c.bytes), c.base64) << c.base64;
+  // FIPS 180-2's examples, and a message that fills a block's last bytes exactly.
+  EXPECT_EQ(Base64(Sha256("")), "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=");
+  EXPECT_EQ(Base64(Sha256("abc")), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+  EXPECT_EQ(Base64(Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+            "JI1qYdIGOLjlwCaTDD5gOaM85Flk/yFn9uzt1BnbBsE=");
+  EXPECT_EQ(Base64(Sha256(std::string(1000000, 'a'))),
+            "zcduXJkU+5KBocfihNc+Z/GAmkiklyAOBG05zMcRLNA=");
+  EXPECT_EQ(SingleFilePolicy(""),
+            "default-src 'none'; script-src 'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=' "
+            "'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data:; connect-src data:");
+  EXPECT_EQ(DataUrl("image/png", "Man"), "data:image/png;base64,TWFu");
+}
+
+}  // namespace
+}  // namespace tessavel::web
