@@ -3,7 +3,7 @@
 // works; medians of interleaved cold loads. Then what the site and the single file weigh, gzip.
 // Usage (after cmake --build --preset web and npm ci in tests/web):
 //   TESSAVEL_WEB_BUILD=build/web node bench/web_startup.mjs [loads]
-import { readdir, readFile, writeFile } from "node:fs/promises";
+import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -12,13 +12,13 @@ import { launch, serveSite, site, singleFile } from "../tests/web/support.mjs";
 const loads = Number(process.argv[2] || 21);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The reference: the same page, its script taken out.
+// The reference: the same page, its script taken out, served from memory beside the site (the
+// deployable folder is left as the build wrote it).
 const page = await readFile(path.join(site, "index.html"), "utf8");
-await writeFile(path.join(site, "static-reference.html"),
-                page.replace('<script src="tessavel.js" defer></script>\n', ""));
+const reference = page.replace('<script src="tessavel.js" defer></script>\n', "");
 
 const browser = await launch();
-const server = await serveSite();
+const server = await serveSite(undefined, { "/static-reference.html": reference });
 async function load(name) {
   const context = await browser.newContext();
   const tab = await context.newPage();
@@ -34,15 +34,15 @@ async function load(name) {
 }
 await load("");
 await load("static-reference.html");
-const program = [], reference = [];
+const program = [], static_ = [];
 for (let i = 0; i < loads; ++i) {
   program.push(await load(""));
-  reference.push(await load("static-reference.html"));
+  static_.push(await load("static-reference.html"));
 }
 await browser.close();
 server.close();
 
-const base = median(reference.map((t) => t.paint));
+const base = median(static_.map((t) => t.paint));
 const paint = median(program.map((t) => t.paint));
 const ready = median(program.map((t) => t.ready));
 console.log(`${loads} cold loads each, medians`);
@@ -52,7 +52,7 @@ console.log(`Tessavel, dates in, working   ${ready.toFixed(1)} ms  (${(ready / b
 
 let siteBytes = 0;
 for (const name of await readdir(site)) {
-  if (name === "static-reference.html" || name === "icon-512.png" || name === "icon-192.png") continue;
+  if (name === "icon-512.png" || name === "icon-192.png") continue;
   siteBytes += gzipSync(await readFile(path.join(site, name)), { level: 9 }).length;
 }
 const single = gzipSync(await readFile(singleFile), { level: 9 }).length;

@@ -56,6 +56,15 @@ class CalculateRun {
     window_.ShowMessage(message, kExclamationOk, kComplainTitle);
   }
 
+  // Reads a date box: its parts are split before the box's handler is armed, and the date is
+  // built under it. False when the box is in error, which ends the command.
+  bool ReadDate(Box box, Handler error, std::optional<DateValue>& date) {
+    const DateBoxParts texts = SplitDateBox(window_.BoxText(box));
+    Arm(error);
+    date = BuildDateBox(texts);
+    return date || Raise();
+  }
+
   // From = To - Span. False when the command ends here.
   bool FromDateRoad() {
     return DateRoad(Box::ToDate, Handler::ToDateError, to_, -1.0, Box::FromDate, from_);
@@ -71,10 +80,7 @@ class CalculateRun {
   // the beep sounds and the unset result is written, which is the empty text.
   bool DateRoad(Box given_box, Handler given_error, std::optional<DateValue>& given,
                 double direction, Box result_box, std::optional<DateValue>& result) {
-    const DateBoxParts given_texts = SplitDateBox(window_.BoxText(given_box));
-    Arm(given_error);
-    given = BuildDateBox(given_texts);
-    if (!given) return Raise();
+    if (!ReadDate(given_box, given_error, given)) return false;
     Arm(Handler::SpanError);
     span_ = ReadSpanBox(window_.BoxText(Box::Span));
     if (!span_) return Raise();
@@ -87,20 +93,8 @@ class CalculateRun {
 
   // Span = To - From; the command ends after it.
   void SpanRoad() {
-    const DateBoxParts from_texts = SplitDateBox(window_.BoxText(Box::FromDate));
-    Arm(Handler::FromDateError);
-    from_ = BuildDateBox(from_texts);
-    if (!from_) {
-      Raise();
-      return;
-    }
-    const DateBoxParts to_texts = SplitDateBox(window_.BoxText(Box::ToDate));
-    Arm(Handler::ToDateError);
-    to_ = BuildDateBox(to_texts);
-    if (!to_) {
-      Raise();
-      return;
-    }
+    if (!ReadDate(Box::FromDate, Handler::FromDateError, from_)) return;
+    if (!ReadDate(Box::ToDate, Handler::ToDateError, to_)) return;
     span_ = DaysBetween(*from_, *to_);
     window_.SetBoxText(Box::Span, FormatSpan(*span_));
   }

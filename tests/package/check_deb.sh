@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build folder and checks it: control fields,
 # contents, the desktop entry and metainfo it installs, and lintian (no errors).
-# Usage: check_deb.sh BUILD_DIR
+# Usage: check_deb.sh BUILD_DIR      Without the package's build it says so and is skipped (77).
 set -euo pipefail
-[ -f "$1/CPackConfig.cmake" ] || { echo "FAIL: no package build in $1 (run scripts/package)"; exit 1; }
+[ -f "$1/CPackConfig.cmake" ] || { echo "SKIP: no package build in $1 (run scripts/package)"; exit 77; }
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

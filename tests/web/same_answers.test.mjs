@@ -3,6 +3,7 @@
 // for the Calculate command and for the Span in calendar terms.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { existsSync } from "node:fs";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
@@ -27,8 +28,13 @@ function run(command, args, input) {
   return result.stdout.split("\n");
 }
 
+// The native core is the default preset's build: without it the comparison is skipped, and says so.
+const nativeBuilt = existsSync(native);
+if (!nativeBuilt) console.log(`SKIP: ${native} is not built (cmake --build --preset default)`);
+
 for (const mode of [[], ["--describe-span"]]) {
-  test(`the WebAssembly core answers as the native one ${mode[0] ?? "(Calculate)"}`, () => {
+  test(`the WebAssembly core answers as the native one ${mode[0] ?? "(Calculate)"}`,
+       { skip: !nativeBuilt }, () => {
     const input = cases(mode.length ? "describe-span" : "calculate");
     const mine = run(native, mode, input);
     const theirs = run(process.execPath, ["--no-experimental-fetch", wasm, ...mode], input);

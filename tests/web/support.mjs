@@ -28,13 +28,13 @@ const types = {
 };
 
 // Serves the site on a free port of this machine; every answer carries `policy`.
-export async function serveSite(policy = sitePolicy) {
+export async function serveSite(policy = sitePolicy, pages = {}) {
   const server = http.createServer(async (request, response) => {
     const name = new URL(request.url, "http://localhost").pathname.replace(/^\/$/, "/index.html");
     const file = path.join(site, path.normalize(name));
     if (!file.startsWith(site)) return response.writeHead(403).end();
     try {
-      const body = await readFile(file);
+      const body = name in pages ? pages[name] : await readFile(file);
       response.writeHead(200, {
         "Content-Type": types[path.extname(file)] || "application/octet-stream",
         "Content-Security-Policy": policy,

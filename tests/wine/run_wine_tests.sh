@@ -2,14 +2,15 @@
 # Tests the cross-built Tessavel.exe: what it imports, its resources, and the program itself,
 # run under Wine on a virtual screen and driven from outside.
 # Usage: run_wine_tests.sh WINDOWS_BUILD_DIR RESOURCE_CHECKER
+# Without the Windows build it says so and is skipped (exit 77).
 set -euo pipefail
-windows_build=$(cd "$1" && pwd)
 checker=$2
+for file in "$1/ui/win32/Tessavel.exe" "$1/tests/wine/wine_driver.exe"; do
+  [ -f "$file" ] || { echo "SKIP: $file is not built (cmake --build --preset mingw)"; exit 77; }
+done
+windows_build=$(cd "$1" && pwd)
 exe=$windows_build/ui/win32/Tessavel.exe
 driver=$windows_build/tests/wine/wine_driver.exe
-for file in "$exe" "$driver"; do
-  [ -f "$file" ] || { echo "FAIL: $file is not built (cmake --build --preset mingw)"; exit 1; }
-done
 work=$windows_build/wine-test
 mkdir -p "$work"
 failed=0

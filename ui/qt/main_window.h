@@ -37,16 +37,20 @@ class MainWindow : public QWidget, private MainView {
   bool event(QEvent* event) override;
 
  private:
-  // The main window as the presenter draws it.
+  // The main window as the presenter draws it. The boxes are QLineEdits, which tell screen
+  // readers of a new value themselves; a text is measured with QFontMetricsF against the room
+  // that the style leaves inside the frame.
   std::string BoxText(Box box) const override;
   void WriteBoxText(Box box, const std::string& text) override;
   void SetBoxPoints(Box box, double points) override;
   bool TextFits(Box box, const std::string& text, double points) const override;
   // As the box's tooltip and accessible description.
   void Describe(Box box, const std::string& words) override;
+  // A QMessageBox; afterwards the focus goes back to the control that had it.
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
                    std::optional<std::string_view> title) override;
   void Beep() override;
+  // About is a modeless QDialog, deleted when closed.
   void OpenAbout() override;
   void EndProgram() override;
 

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <vector>
 
 extern "C" {
 // dom_library.js
@@ -45,16 +44,7 @@ std::string Taken(char* memory) {
   return text;
 }
 
-// The listeners, by the handle that the page hands back with each event.
-std::vector<std::function<bool(const Event&)>>& Listeners() {
-  static std::vector<std::function<bool(const Event&)>> listeners;
-  return listeners;
-}
-
-int Register(std::function<bool(const Event&)> act) {
-  Listeners().push_back(std::move(act));
-  return static_cast<int>(Listeners().size()) - 1;
-}
+EventHandler event_handler = nullptr;
 
 }  // namespace
 
@@ -122,11 +112,8 @@ void Beep(double hertz, double seconds) {
   tessavel_js_beep(hertz, seconds);
 }
 
-void CloseWindow(std::function<void()> refused) {
-  tessavel_js_close_window(Register([refused = std::move(refused)](const Event&) {
-    refused();
-    return false;
-  }));
+void CloseWindow(int refused) {
+  tessavel_js_close_window(refused);
 }
 
 void Reload() {
@@ -137,19 +124,20 @@ void MarkReady() {
   tessavel_js_mark_ready();
 }
 
-void Listen(std::string_view id, std::string_view type, std::function<bool(const Event&)> act,
-            bool capture) {
-  tessavel_js_listen(id.data(), Length(id), type.data(), Length(type), Register(std::move(act)),
-                     capture ? 1 : 0);
+void SetEventHandler(EventHandler handler) {
+  event_handler = handler;
+}
+
+void Listen(std::string_view id, std::string_view type, int handle, bool capture) {
+  tessavel_js_listen(id.data(), Length(id), type.data(), Length(type), handle, capture ? 1 : 0);
 }
 
 }  // namespace tessavel::web::dom
 
-// Every event that the page hands over: to its listener, by handle.
+// Every event that the page hands over, with the handle of its listener.
 extern "C" EMSCRIPTEN_KEEPALIVE int tessavel_event(int handle, const char* key,
                                                    const char* target) {
-  auto& listeners = tessavel::web::dom::Listeners();
-  if (handle < 0 || static_cast<std::size_t>(handle) >= listeners.size()) return 0;
-  const tessavel::web::dom::Event event{key ? key : "", target ? target : ""};
-  return listeners[static_cast<std::size_t>(handle)](event) ? 1 : 0;
+  namespace dom = tessavel::web::dom;
+  if (!dom::event_handler) return 0;
+  return dom::event_handler(handle, dom::Event{key ? key : "", target ? target : ""}) ? 1 : 0;
 }

@@ -3,7 +3,6 @@
 // program's (web_main.cpp, the presenter and the core).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +38,9 @@ Geometry Measure(std::string_view id);
 
 // A short tone.
 void Beep(double hertz, double seconds);
-// Closes the window where the browser lets a page do so; else, a moment later, runs `refused`.
-void CloseWindow(std::function<void()> refused);
+// Closes the window where the browser lets a page do so; else, a moment later, hands the event
+// handler the event `refused`.
+void CloseWindow(int refused);
 void Reload();
 // Marks the moment that the page works (for measuring).
 void MarkReady();
@@ -51,9 +51,11 @@ struct Event {
   std::string_view key;
   std::string_view target;
 };
-// Runs `act` on each `type` event of the element (of the window itself for the empty id), in the
-// capture phase when asked. `act` returns true to prevent the browser's own action.
-void Listen(std::string_view id, std::string_view type, std::function<bool(const Event&)> act,
-            bool capture = false);
+// Hands each `type` event of the element (of the window itself for the empty id), in the capture
+// phase when asked, to the event handler with `handle`. The handler returns true to prevent the
+// browser's own action.
+using EventHandler = bool (*)(int handle, const Event& event);
+void SetEventHandler(EventHandler handler);
+void Listen(std::string_view id, std::string_view type, int handle, bool capture = false);
 
 }  // namespace tessavel::web::dom

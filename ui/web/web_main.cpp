@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/identity.h"
 #include "core/user_texts.h"
@@ -41,9 +42,7 @@ std::string_view ControlOf(const layout::Window& window, std::string_view id) {
 class PageView final : public MainView {
  public:
   void Start() {
-    ListenToMainWindow();
-    ListenToAboutWindow();
-    ListenToPage();
+    ListenToTheTables();
     presenter_.Load();
     // Typing replaces today's date rather than adding to it.
     dom::Focus(BoxId(Box::FromDate), true);
@@ -101,99 +100,131 @@ class PageView final : public MainView {
     CentreAbout();
   }
 
-  void EndProgram() override {
-    dom::CloseWindow([] {
-      // A tab that the page did not open cannot be closed by it: the program ends as a closed
-      // window would, and the page says so and offers to start again.
-      dom::CloseDialog(kAbout.name);
-      dom::CloseDialog(page_ids::kMessage);
-      dom::SetHidden(page_ids::kDesk, true);
-      dom::SetHidden(page_ids::kEnded, false);
-      dom::Focus(page_ids::kStartAgain);
-    });
-  }
+  void EndProgram() override { dom::CloseWindow(On(Act::Ended)); }
 
   static std::string DefaultButtonId(const layout::Window& window) {
     return ElementId(window, window_logic::ButtonForEnter(window, {}));
   }
 
-  void ListenToMainWindow() {
+  // What an event of the page does. Each listener is an action, with the control it is on.
+  enum class Act {
+    Press,          // a button of the main window: the presenter presses it
+    Type,           // a box of the main window changed
+    EnterInBox,     // a key in a box: Enter presses the window's default button
+    CloseAbout,     // About's button, OK
+    KeyInAbout,     // Enter anywhere in About but on a button, which the browser presses itself
+    FocusInAbout,   // remembered, to give back when About comes to the front again
+    AboutClosed,    // the focus goes back to the About button where it was in About
+    CloseMessage,   // the message box's OK
+    MessageClosed,  // the focus goes back where it was before the message
+    Cancel,         // Escape on a dialog: nothing, no window has a cancel button
+    KeyOnPage,      // Escape anywhere: nothing
+    Resized,        // About is centred again
+    StartAgain,     // after Exit in a tab
+    Ended,          // Exit, where the browser would not close the window
+  };
+  struct Listener {
+    Act act;
+    std::string_view control;
+  };
+
+  int On(Act act, std::string_view control = {}) {
+    listeners_.push_back({act, control});
+    return static_cast<int>(listeners_.size()) - 1;
+  }
+
+  void Listen(std::string_view id, std::string_view type, Act act, std::string_view control = {},
+              bool capture = false) {
+    dom::Listen(id, type, On(act, control), capture);
+  }
+
+  void ListenToTheTables() {
     for (const layout::Control& control : kMain.controls) {
       const std::string id = ElementId(kMain, control.name);
-      if (control.kind == layout::ControlKind::PushButton) {
-        dom::Listen(id, "click", [this, name = control.name](const dom::Event&) {
-          presenter_.Pressed(name);
-          return false;
-        });
-      }
-      const auto box = window_logic::BoxNamed(control.name);
-      if (!box) continue;
-      dom::Listen(id, "input", [this, box = *box](const dom::Event&) {
-        presenter_.TextChanged(box);
+      if (control.kind == layout::ControlKind::PushButton)
+        Listen(id, "click", Act::Press, control.name);
+      if (!window_logic::BoxNamed(control.name)) continue;
+      Listen(id, "input", Act::Type, control.name);
+      Listen(id, "keydown", Act::EnterInBox, control.name);
+    }
+    for (const layout::Control& control : kAbout.controls)
+      if (control.kind == layout::ControlKind::PushButton)
+        Listen(ElementId(kAbout, control.name), "click", Act::CloseAbout);
+    Listen(kAbout.name, "keydown", Act::KeyInAbout);
+    Listen(kAbout.name, "focusin", Act::FocusInAbout);
+    Listen(kAbout.name, "close", Act::AboutClosed);
+    Listen(kAbout.name, "cancel", Act::Cancel);
+    Listen(page_ids::kMessageOk, "click", Act::CloseMessage);
+    Listen(page_ids::kMessage, "close", Act::MessageClosed);
+    Listen(page_ids::kMessage, "cancel", Act::Cancel);
+    Listen({}, "keydown", Act::KeyOnPage, {}, true);
+    Listen({}, "resize", Act::Resized);
+    Listen(page_ids::kStartAgain, "click", Act::StartAgain);
+  }
+
+ public:
+  // An event of the page, by the handle that its listener was given. True prevents the
+  // browser's own action.
+  bool Handle(int handle, const dom::Event& event) {
+    if (handle < 0 || static_cast<std::size_t>(handle) >= listeners_.size()) return false;
+    const Listener& listener = listeners_[static_cast<std::size_t>(handle)];
+    switch (listener.act) {
+      case Act::Press:
+        presenter_.Pressed(listener.control);
         return false;
-      });
-      // Enter in a box presses the window's default button.
-      dom::Listen(id, "keydown", [this, name = control.name](const dom::Event& event) {
+      case Act::Type:
+        if (const auto box = window_logic::BoxNamed(listener.control)) presenter_.TextChanged(*box);
+        return false;
+      case Act::EnterInBox:
         if (event.key != "Enter") return false;
-        presenter_.Pressed(window_logic::ButtonForEnter(kMain, name));
+        presenter_.Pressed(window_logic::ButtonForEnter(kMain, listener.control));
         return true;
-      });
-    }
-  }
-
-  void ListenToAboutWindow() {
-    const std::string about(kAbout.name);
-    // Its one button, OK, closes it; so does Enter anywhere in it but on a button, which the
-    // browser presses itself.
-    for (const layout::Control& control : kAbout.controls) {
-      if (control.kind != layout::ControlKind::PushButton) continue;
-      dom::Listen(ElementId(kAbout, control.name), "click", [about](const dom::Event&) {
-        dom::CloseDialog(about);
+      case Act::CloseAbout:
+        dom::CloseDialog(kAbout.name);
         return false;
-      });
+      case Act::KeyInAbout: {
+        if (event.key != "Enter") return false;
+        const layout::Control* on = layout::FindControl(kAbout, ControlOf(kAbout, event.target));
+        if (on && on->kind == layout::ControlKind::PushButton) return false;
+        dom::CloseDialog(kAbout.name);
+        return true;
+      }
+      case Act::FocusInAbout:
+        about_last_focus_ = std::string(event.target);
+        return false;
+      case Act::AboutClosed:
+        if (dom::FocusWithin(kAbout.name)) dom::Focus(ElementId(kMain, "btnAbout"));
+        return false;
+      case Act::CloseMessage:
+        dom::CloseDialog(page_ids::kMessage);
+        return false;
+      case Act::MessageClosed:
+        if (!message_return_focus_.empty()) dom::Focus(message_return_focus_);
+        return false;
+      case Act::Cancel:
+        return true;
+      case Act::KeyOnPage:
+        return event.key == "Escape";
+      case Act::Resized:
+        if (dom::DialogOpen(kAbout.name)) CentreAbout();
+        return false;
+      case Act::StartAgain:
+        dom::Reload();
+        return false;
+      case Act::Ended:
+        // A tab that the page did not open cannot be closed by it: the program ends as a closed
+        // window would, and the page says so and offers to start again.
+        dom::CloseDialog(kAbout.name);
+        dom::CloseDialog(page_ids::kMessage);
+        dom::SetHidden(page_ids::kDesk, true);
+        dom::SetHidden(page_ids::kEnded, false);
+        dom::Focus(page_ids::kStartAgain);
+        return false;
     }
-    dom::Listen(about, "keydown", [about](const dom::Event& event) {
-      if (event.key != "Enter") return false;
-      const layout::Control* on = layout::FindControl(kAbout, ControlOf(kAbout, event.target));
-      if (on && on->kind == layout::ControlKind::PushButton) return false;
-      dom::CloseDialog(about);
-      return true;
-    });
-    dom::Listen(about, "focusin", [this](const dom::Event& event) {
-      about_last_focus_ = std::string(event.target);
-      return false;
-    });
-    dom::Listen(about, "close", [about](const dom::Event&) {
-      if (dom::FocusWithin(about)) dom::Focus(ElementId(kMain, "btnAbout"));
-      return false;
-    });
+    return false;
   }
 
-  void ListenToPage() {
-    dom::Listen(page_ids::kMessageOk, "click", [](const dom::Event&) {
-      dom::CloseDialog(page_ids::kMessage);
-      return false;
-    });
-    // Once the message is dismissed, typing goes where it went before.
-    dom::Listen(page_ids::kMessage, "close", [this](const dom::Event&) {
-      if (!message_return_focus_.empty()) dom::Focus(message_return_focus_);
-      return false;
-    });
-    // Escape does nothing: no window has a cancel button.
-    for (const std::string_view dialog : {kAbout.name, page_ids::kMessage})
-      dom::Listen(dialog, "cancel", [](const dom::Event&) { return true; });
-    dom::Listen(
-        {}, "keydown", [](const dom::Event& event) { return event.key == "Escape"; }, true);
-    dom::Listen({}, "resize", [this](const dom::Event&) {
-      if (dom::DialogOpen(kAbout.name)) CentreAbout();
-      return false;
-    });
-    dom::Listen(page_ids::kStartAgain, "click", [](const dom::Event&) {
-      dom::Reload();
-      return false;
-    });
-  }
-
+ private:
   // Centred in the viewport, as the desktop centres it on the screen, with its corner on a whole
   // pixel of the screen so that its picture is drawn pixel for pixel.
   void CentreAbout() {
@@ -221,6 +252,7 @@ class PageView final : public MainView {
   std::string message_return_focus_;
   std::string about_last_focus_;
   int about_front_ = 1;
+  std::vector<Listener> listeners_;
 };
 
 }  // namespace
@@ -229,6 +261,9 @@ class PageView final : public MainView {
 int main() {
   tessavel::web::UseBrowserClock();
   static tessavel::web::PageView page;
+  tessavel::web::dom::SetEventHandler([](int handle, const tessavel::web::dom::Event& event) {
+    return page.Handle(handle, event);
+  });
   page.Start();
   return 0;
 }

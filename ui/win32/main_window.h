@@ -23,18 +23,24 @@ class MainWindow : public LayoutWindow, private MainView {
   void OnLaidOut() override;
 
  private:
-  // The main window as the presenter draws it.
-  std::string BoxText(Box box) const override;
-  void WriteBoxText(Box box, const std::string& text) override;
-  void SetBoxPoints(Box box, double points) override;
-  bool TextFits(Box box, const std::string& text, double points) const override;
-  // As the box's tooltip; none before the tooltips exist (after the first paint).
-  void Describe(Box box, const std::string& words) override;
+  // The main window as the presenter draws it. MessageBoxW, owned by the main window; afterwards
+  // the focus goes back where it was, also where the desktop takes it.
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
                    std::optional<std::string_view> title) override;
   void Beep() override;
+  // About is a window of its own, deleted when it is destroyed.
   void OpenAbout() override;
+  // Destroys the main window, which ends the message loop.
   void EndProgram() override;
+  // The boxes are EDIT controls, whose smaller fonts the window makes at its dpi and keeps until
+  // the table's font is back; a text is measured with GDI against the edit control's client
+  // area less its margins.
+  std::string BoxText(Box box) const override;
+  void WriteBoxText(Box box, const std::string& text) override;
+  bool TextFits(Box box, const std::string& text, double points) const override;
+  void SetBoxPoints(Box box, double points) override;
+  // As the box's tooltip; none before the tooltips exist (after the first paint).
+  void Describe(Box box, const std::string& words) override;
 
   HWND BoxFor(Box box) const;
   // The box's table font at `points`, at the window's dpi; the caller deletes it.
