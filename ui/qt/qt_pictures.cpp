@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/user_texts.h"
 #include "focus_style.h"
 #include "pixel_pictures.h"
+#include "qt_window_builder.h"
 
 namespace tessavel::qt {
 
@@ -92,7 +94,8 @@ QImage EnlargedTo(const QImage& picture, QSize size) {
 PictureBox::PictureBox(layout::Picture picture, QWidget* parent)
     : QLabel(parent), picture_(picture) {
   setFocusPolicy(Qt::StrongFocus);
-  if (picture_ == layout::Picture::SmilingFace) setAccessibleName(QStringLiteral("Smiling face"));
+  if (picture_ == layout::Picture::SmilingFace)
+    setAccessibleName(ToQString(texts::kFaceDescription));
   // The size of the picture at 96 dots per inch, until the window's table gives the box its own.
   resize(pixel_pictures::kSmilingFaceWidth, pixel_pictures::kSmilingFaceHeight);
   ShowForScreen();
