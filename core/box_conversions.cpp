@@ -27,6 +27,15 @@ std::optional<double> ReadSpanBox(std::string_view box_text) {
   return TextToDouble(box_text);
 }
 
+std::optional<CalendarSpan> ReadSpanInTerms(std::string_view box_text) {
+  if (const auto days = ReadSpanBox(box_text)) {
+    CalendarSpan span;
+    span.days = *days;
+    return span;
+  }
+  return ReadCalendarSpan(box_text);
+}
+
 std::string FormatDateBox(std::optional<DateValue> value) {
   return FormatDateValue(value);
 }

@@ -13,6 +13,10 @@
 //   "12/1/97" -> "12" "01" "1997" -> 12/01/1997;  "ab/01/1997" -> "ab" ... -> fails.
 // ReadSpanBox    the Span text as a number of days, sign and fraction included ("30", "-7",
 //                "0.5", " 1,000 "); fails when the text is not a number.
+// ReadSpanInTerms  the Span text as a span: a number of days as ReadSpanBox reads it, else a span
+//                in calendar terms ("6 months", "P1Y2M", "10 weekdays", "2 weeks": see
+//                services/calendar_span.h); fails when it is neither. A number is days alone:
+//                "-7" is 7 days with the sign -1... as CalendarSpan{days = -7}.
 // FormatDateBox  "mm/dd/yyyy" for the date of a value (a time of day is dropped); a date that
 //                was never set gives the empty text.
 // FormatSpan     the plain number: 30, -7, 0.5, 0.
@@ -39,6 +43,7 @@ std::optional<DateValue> BuildDateBox(const DateBoxParts& parts);
 std::optional<DateValue> ReadDateBox(std::string_view box_text);
 
 std::optional<double> ReadSpanBox(std::string_view box_text);
+std::optional<CalendarSpan> ReadSpanInTerms(std::string_view box_text);
 std::string FormatDateBox(std::optional<DateValue> value);
 std::string FormatSpan(double days);
 

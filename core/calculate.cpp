@@ -67,25 +67,26 @@ class CalculateRun {
 
   // From = To - Span. False when the command ends here.
   bool FromDateRoad() {
-    return DateRoad(Box::ToDate, Handler::ToDateError, to_, -1.0, Box::FromDate, from_);
+    return DateRoad(Box::ToDate, Handler::ToDateError, to_, -1, Box::FromDate, from_);
   }
 
   // To = From + Span. False when the command ends here.
   bool ToDateRoad() {
-    return DateRoad(Box::FromDate, Handler::FromDateError, from_, +1.0, Box::ToDate, to_);
+    return DateRoad(Box::FromDate, Handler::FromDateError, from_, +1, Box::ToDate, to_);
   }
 
   // The two date roads are one sequence on mirrored boxes: read the given date, then the
-  // Span, move the date by the Span in `direction`, and write the result. Beyond the calendar
+  // Span (days, or a span in calendar terms), move the date by the Span in `direction` (months
+  // first, then days), and write the result. Beyond the calendar
   // the beep sounds and the unset result is written, which is the empty text.
   bool DateRoad(Box given_box, Handler given_error, std::optional<DateValue>& given,
-                double direction, Box result_box, std::optional<DateValue>& result) {
+                int direction, Box result_box, std::optional<DateValue>& result) {
     if (!ReadDate(given_box, given_error, given)) return false;
     Arm(Handler::SpanError);
-    span_ = ReadSpanBox(window_.BoxText(Box::Span));
+    span_ = ReadSpanInTerms(window_.BoxText(Box::Span));
     if (!span_) return Raise();
     Arm(Handler::BeepAndResume);
-    result = AddDays(*given, direction * *span_);
+    result = MoveBySpan(*given, *span_, direction);
     if (!result && !Raise()) return false;
     window_.SetBoxText(result_box, FormatDateBox(result));
     return true;
@@ -95,8 +96,7 @@ class CalculateRun {
   void SpanRoad() {
     if (!ReadDate(Box::FromDate, Handler::FromDateError, from_)) return;
     if (!ReadDate(Box::ToDate, Handler::ToDateError, to_)) return;
-    span_ = DaysBetween(*from_, *to_);
-    window_.SetBoxText(Box::Span, FormatSpan(*span_));
+    window_.SetBoxText(Box::Span, FormatSpan(DaysBetween(*from_, *to_)));
   }
 
   CalculateWindow& window_;
@@ -104,7 +104,7 @@ class CalculateRun {
   // Working values: unset at the start of every run.
   std::optional<DateValue> from_;
   std::optional<DateValue> to_;
-  std::optional<double> span_;
+  std::optional<CalendarSpan> span_;
 };
 
 }  // namespace

@@ -5,6 +5,10 @@
 //   To Date empty:    To = From + Span     (From Date read before Span)
 //   Span empty:       Span = To - From     (From Date read before To Date)
 //
+// The Span is a number of days, or a span in calendar terms ("6 months", "P1Y2M", "10 weekdays"),
+// which the two date roads lay months first, then days (services/calendar_span.h); the Span box
+// keeps it as typed. The Span road always writes days.
+//
 // The first bad input ends the command with a message box: "Too many fields missing!", "The
 // From Date is in error" and "The To Date is in error" with the exclamation icon under "You
 // blew it!"; "The span that you entered is invalid" with no icon under the application title.

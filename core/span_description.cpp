@@ -37,13 +37,27 @@ std::string JoinParts(const std::vector<std::pair<std::int64_t, std::string_view
   return text;
 }
 
+// "no weekdays", "1 weekday", "21 weekdays".
+std::string Weekdays(std::int64_t count) {
+  return count == 0 ? std::string("no weekdays") : Count(count, "weekday");
+}
+
+std::string Beyond() {
+  return std::string(texts::kBeyondRange);
+}
+
+// How the leading part says the whole days: as the calendar counts them between the two days
+// (years, months and days), or as days alone.
+enum class Say { CalendarTerms, Days };
+
 // `span` days laid on the calendar from `anchor` in `direction` (+1 from the From Date, -1 back
 // from the To Date), or on none.
-std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction) {
+std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction,
+                         Say say) {
   if (span == 0) return std::string(texts::kSameDay);
-  if (std::fabs(span) >= kLongestSpan + 1) return std::string(texts::kBeyondRange);
+  if (std::fabs(span) >= kLongestSpan + 1) return Beyond();
   // Calculate would beep: the result lies beyond the range.
-  if (anchor && !AddDays(*anchor, direction * span)) return std::string(texts::kBeyondRange);
+  if (anchor && !AddDays(*anchor, direction * span)) return Beyond();
   const std::string_view side = span > 0 ? texts::kLater : texts::kEarlier;
   // Half a minute rounds away from zero.
   const auto signed_minutes = static_cast<std::int64_t>(std::round(span * kMinutesPerDay));
@@ -54,15 +68,19 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
   const std::int64_t minute = minutes % 60;
 
   CalendarPeriod period{0, 0, static_cast<int>(days)};
+  std::optional<std::int64_t> weekdays;
   if (anchor) {
     // The other day, whole days away from the day counted from, toward the other date.
     const DateValue start = WholeDays(*anchor);
     const double step = direction * (signed_minutes < 0 ? -1.0 : 1.0) * static_cast<double>(days);
     const auto other = AddDays(start, step);
-    if (!other) return std::string(texts::kBeyondRange);
-    const auto between = step < 0 ? PeriodBetween(*other, start) : PeriodBetween(start, *other);
-    if (!between) return std::string(texts::kBeyondRange);
-    period = *between;
+    if (!other) return Beyond();
+    if (say == Say::CalendarTerms) {
+      const auto between = step < 0 ? PeriodBetween(*other, start) : PeriodBetween(start, *other);
+      if (!between) return Beyond();
+      period = *between;
+    }
+    if (days >= 1) weekdays = WeekdaysBetween(start, *other);
   }
   std::string text = JoinParts({{period.years, "year"},
                                 {period.months, "month"},
@@ -73,9 +91,34 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
   if (days >= 7) {
     text += " (";
     text += JoinParts({{days / 7, "week"}, {days % 7, "day"}, {hours, "hour"}, {minute, "minute"}});
+    if (weekdays) text += "; " + Weekdays(*weekdays);
     text += ')';
+  } else if (weekdays) {
+    text += " (" + Weekdays(*weekdays) + ")";
   }
   return text;
+}
+
+// A span in years, months or weekdays with no date to lay it from: its terms as said, weeks in
+// days: "1 year, 2 months and 10 days later", "10 weekdays later".
+std::string DescribeTerms(const CalendarSpan& span) {
+  const std::string_view side = span.sign > 0 ? texts::kLater : texts::kEarlier;
+  if (span.in_weekdays) {
+    if (span.weekdays == 0) return std::string(texts::kSameDay);
+    if (span.weekdays > kLongestSpan) return Beyond();
+    return Count(static_cast<std::int64_t>(span.weekdays), "weekday") + std::string(side);
+  }
+  const double days = span.weeks * 7 + span.days;
+  // Longer than the range itself: no date has room for it.
+  if (span.years * 12 + span.months > (9999 - 100 + 1) * 12 || days > kLongestSpan) return Beyond();
+  const auto minutes = static_cast<std::int64_t>(std::round(days * kMinutesPerDay));
+  const std::string parts = JoinParts({{static_cast<std::int64_t>(span.years), "year"},
+                                       {static_cast<std::int64_t>(span.months), "month"},
+                                       {minutes / kMinutesPerDay, "day"},
+                                       {minutes % kMinutesPerDay / 60, "hour"},
+                                       {minutes % 60, "minute"}});
+  if (parts.empty()) return std::string(texts::kSameDay);
+  return parts + std::string(side);
 }
 
 }  // namespace
@@ -87,13 +130,24 @@ std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::stri
   // An empty Span box: the days that Calculate would write there.
   if (span_text.empty()) {
     if (!from || !to) return std::nullopt;
-    return DescribeSpan(DaysBetween(*from, *to), from, +1.0);
+    return DescribeSpan(DaysBetween(*from, *to), from, +1.0, Say::CalendarTerms);
   }
-  const auto span = ReadSpanBox(span_text);
-  if (!span || !std::isfinite(*span)) return std::nullopt;
-  if (from) return DescribeSpan(*span, from, +1.0);
-  if (to) return DescribeSpan(*span, to, -1.0);
-  return DescribeSpan(*span, std::nullopt, +1.0);
+  const auto span = ReadSpanInTerms(span_text);
+  if (!span) return std::nullopt;
+  const std::optional<DateValue> anchor = from ? from : to;
+  const int direction = from ? +1 : -1;
+  // Days alone (a number, weeks, days): told in calendar terms from the date.
+  if (span->InDaysAlone()) {
+    const double days = span->SignedDays();
+    if (!std::isfinite(days)) return std::nullopt;
+    return DescribeSpan(days, anchor, direction, Say::CalendarTerms);
+  }
+  if (!anchor) return DescribeTerms(*span);
+  // Years, months or weekdays: the days they lay from the date, told in days.
+  const auto laid = MoveBySpan(*anchor, *span, direction);
+  if (!laid) return Beyond();
+  const double days = direction * DaysBetween(*anchor, *laid);
+  return DescribeSpan(days, anchor, direction, Say::Days);
 }
 
 }  // namespace tessavel

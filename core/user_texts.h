@@ -17,7 +17,8 @@ inline constexpr std::string_view kSpanInvalid = "The span that you entered is i
 
 // The words beside the boxes.
 inline constexpr std::string_view kNotADate = "Not a date";
-inline constexpr std::string_view kNotANumberOfDays = "Not a number of days";
+inline constexpr std::string_view kNotASpan =
+    "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays";
 inline constexpr std::string_view kBeyondRange = "Beyond 01/01/0100 to 12/31/9999";
 inline constexpr std::string_view kSameDay = "The same day";
 inline constexpr std::string_view kLessThanAMinute = "Less than a minute";

@@ -70,47 +70,53 @@ TEST(PeriodBetween, CountsMonthsOnlyWhereTheSameDayOfTheMonthIsReached) {
   EXPECT_EQ(PeriodBetween(DateValue{kFirstDateSerial - 1}, date(1997, 12, 1)), std::nullopt);
 }
 
-TEST(DescribeSpanBox, SaysTheSpanInCalendarTerms) {
+TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {
   const struct {
     const char* from;
     const char* to;
     const char* span;
     std::optional<std::string> words;
   } cases[] = {
-      {"12/01/1997", "", "397", "1 year, 1 month and 1 day later (56 weeks and 5 days)"},
-      {"03/01/2024", "", "-30", "1 month and 1 day earlier (4 weeks and 2 days)"},
-      {"01/31/2024", "", "29", "29 days later (4 weeks and 1 day)"},
-      {"12/01/1997", "", "1.75", "1 day and 18 hours later"},
-      {"12/01/1997", "", "14", "14 days later (2 weeks)"},
-      {"12/01/1997", "", "0.99999999", "1 day later"},
-      {"", "01/01/1998", "31", "1 month later (4 weeks and 3 days)"},
+      {"12/01/1997", "", "397", "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"},
+      {"03/01/2024", "", "-30", "1 month and 1 day earlier (4 weeks and 2 days; 22 weekdays)"},
+      {"01/31/2024", "", "29", "29 days later (4 weeks and 1 day; 21 weekdays)"},
+      {"12/01/1997", "", "1.75", "1 day and 18 hours later (1 weekday)"},
+      {"12/01/1997", "", "14", "14 days later (2 weeks; 10 weekdays)"},
+      {"12/01/1997", "", "0.99999999", "1 day later (1 weekday)"},
+      {"", "01/01/1998", "31", "1 month later (4 weeks and 3 days; 23 weekdays)"},
       {"abc", "", "30", "30 days later (4 weeks and 2 days)"},
-      {"12/01/1997", "01/02/1999", "", "1 year, 1 month and 1 day later (56 weeks and 5 days)"},
+      {"12/01/1997", "01/02/1999", "", "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"},
       {"12/31/9999", "", "1", "Beyond 01/01/0100 to 12/31/9999"},
+      // The weekdays: after the earlier day, up to and including the later.
+      {"12/11/2026", "", "1", "1 day later (no weekdays)"},        // Friday to Saturday
+      {"12/11/2026", "", "3", "3 days later (1 weekday)"},         // Friday to Monday
+      {"", "12/14/2026", "3", "3 days later (1 weekday)"},         // the same, back from Monday
+      {"12/14/2026", "", "-3", "3 days earlier (1 weekday)"},      // Monday back to Friday
+      {"12/12/2026", "", "2", "2 days later (1 weekday)"},         // Saturday to Monday
       // Month ends and leap days, from the From Date, back from the To Date, and between two dates.
-      {"01/31/2024", "03/01/2024", "", "1 month and 1 day later (4 weeks and 2 days)"},
-      {"02/29/2024", "", "365", "11 months and 30 days later (52 weeks and 1 day)"},
-      {"02/29/2024", "", "366", "1 year and 1 day later (52 weeks and 2 days)"},
-      {"", "03/01/2025", "366", "1 year and 1 day later (52 weeks and 2 days)"},
-      {"03/01/2025", "", "-366", "1 year and 1 day earlier (52 weeks and 2 days)"},
-      {"", "02/29/2024", "-366", "1 year and 1 day earlier (52 weeks and 2 days)"},
-      {"03/01/2024", "01/31/2024", "", "1 month and 1 day earlier (4 weeks and 2 days)"},
+      {"01/31/2024", "03/01/2024", "", "1 month and 1 day later (4 weeks and 2 days; 22 weekdays)"},
+      {"02/29/2024", "", "365", "11 months and 30 days later (52 weeks and 1 day; 261 weekdays)"},
+      {"02/29/2024", "", "366", "1 year and 1 day later (52 weeks and 2 days; 261 weekdays)"},
+      {"", "03/01/2025", "366", "1 year and 1 day later (52 weeks and 2 days; 261 weekdays)"},
+      {"03/01/2025", "", "-366", "1 year and 1 day earlier (52 weeks and 2 days; 261 weekdays)"},
+      {"", "02/29/2024", "-366", "1 year and 1 day earlier (52 weeks and 2 days; 261 weekdays)"},
+      {"03/01/2024", "01/31/2024", "", "1 month and 1 day earlier (4 weeks and 2 days; 22 weekdays)"},
       // Fractions, the minute rounding and its carry into the days.
       {"12/01/1997", "", "0.5", "12 hours later"},
-      {"12/01/1997", "", "-1.5", "1 day and 12 hours earlier"},
-      {"12/01/1997", "", "30.5", "30 days and 12 hours later (4 weeks, 2 days and 12 hours)"},
-      {"12/01/1997", "", "1.0425", "1 day, 1 hour and 1 minute later"},
+      {"12/01/1997", "", "-1.5", "1 day and 12 hours earlier (1 weekday)"},
+      {"12/01/1997", "", "30.5", "30 days and 12 hours later (4 weeks, 2 days and 12 hours; 22 weekdays)"},
+      {"12/01/1997", "", "1.0425", "1 day, 1 hour and 1 minute later (1 weekday)"},
       {"12/01/1997", "", "0.0003", "Less than a minute later"},
       {"12/01/1997", "", "-0.0003", "Less than a minute earlier"},
       {"12/01/1997", "", "0.00035", "1 minute later"},
-      {"12/01/1997", "", "6.9999999", "7 days later (1 week)"},
-      {"12/01/1997", "", "-0.99999999", "1 day earlier"},
+      {"12/01/1997", "", "6.9999999", "7 days later (1 week; 5 weekdays)"},
+      {"12/01/1997", "", "-0.99999999", "1 day earlier (1 weekday)"},
       {"12/01/1997", "", "0", "The same day"},
       {"12/01/1997", "", "-0", "The same day"},
       {"12/01/1997", "12/01/1997", "", "The same day"},
       {"", "", " 1,000 ", "1000 days later (142 weeks and 6 days)"},
       // Both ends of the range.
-      {"01/01/0100", "12/31/9999", "", "9899 years, 11 months and 30 days later (516557 weeks)"},
+      {"01/01/0100", "12/31/9999", "", "9899 years, 11 months and 30 days later (516557 weeks; 2582785 weekdays)"},
       {"01/01/0100", "", "-1", "Beyond 01/01/0100 to 12/31/9999"},
       {"01/01/0100", "", "-0.5", "Beyond 01/01/0100 to 12/31/9999"},  // Calculate would beep
       {"12/31/9999", "", "0.5", "12 hours later"},
@@ -125,6 +131,56 @@ TEST(DescribeSpanBox, SaysTheSpanInCalendarTerms) {
       {"12/01/1997", "", "", std::nullopt},
       {"", "12/01/1997", "", std::nullopt},
       {"02/30/1997", "12/01/1997", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " | " + c.to + " | " + c.span);
+    EXPECT_EQ(DescribeSpanBox(c.from, c.to, c.span), c.words);
+  }
+}
+
+// Spans typed in calendar terms: weeks and days are a number of days; years, months and
+// weekdays are told as the days they lay from the date, or as said where there is no date.
+TEST(DescribeSpanBox, SaysASpanTypedInTermsAsTheDaysItLays) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* span;
+    std::optional<std::string> words;
+  } cases[] = {
+      {"01/31/2024", "", "1 month", "29 days later (4 weeks and 1 day; 21 weekdays)"},
+      {"01/31/2024", "", "3 months", "90 days later (12 weeks and 6 days; 64 weekdays)"},
+      {"02/29/2024", "", "1 year", "365 days later (52 weeks and 1 day; 261 weekdays)"},
+      {"", "03/31/2024", "1 month", "31 days later (4 weeks and 3 days; 21 weekdays)"},
+      {"", "03/31/2024", "1 month 1 day", "32 days later (4 weeks and 4 days; 22 weekdays)"},
+      {"01/31/2024", "", "1y 1m 1d", "395 days later (56 weeks and 3 days; 282 weekdays)"},
+      {"02/29/2024", "", "P1Y1M", "394 days later (56 weeks and 2 days; 281 weekdays)"},
+      {"12/13/2026", "", "-6 months", "183 days earlier (26 weeks and 1 day; 130 weekdays)"},
+      {"12/13/2026", "", "2 weeks", "14 days later (2 weeks; 10 weekdays)"},
+      {"12/13/2026", "", "10 weekdays", "12 days later (1 week and 5 days; 10 weekdays)"},
+      {"", "12/25/2026", "10 business days", "14 days later (2 weeks; 10 weekdays)"},
+      {"12/12/2026", "", "0 weekdays", "The same day"},
+      {"12/13/2026", "", "1.5 weeks",
+       "10 days and 12 hours later (1 week, 3 days and 12 hours; 8 weekdays)"},
+      {"12/13/2026", "", "1 year, 2 months and 3 days",
+       "430 days later (61 weeks and 3 days; 308 weekdays)"},
+      {"12/13/2026", "", "P1Y2M3W4D", "452 days later (64 weeks and 4 days; 324 weekdays)"},
+      {"01/31/2024", "", "6 weeks", "1 month and 13 days later (6 weeks; 30 weekdays)"},
+      {"12/01/9999", "", "1 month", "Beyond 01/01/0100 to 12/31/9999"},
+      {"", "01/31/0100", "1 month", "Beyond 01/01/0100 to 12/31/9999"},
+      {"12/31/9999", "", "-1 weekday", "1 day earlier (1 weekday)"},
+      {"12/31/9999", "", "1 weekday", "Beyond 01/01/0100 to 12/31/9999"},
+      // No date: the terms as said, weeks in days.
+      {"", "", "1y 2mo 1w 3d", "1 year, 2 months and 10 days later"},
+      {"", "", "10 weekdays", "10 weekdays later"},
+      {"", "", "-1 workday", "1 weekday earlier"},
+      {"", "", "1 month 1.5 days", "1 month, 1 day and 12 hours later"},
+      {"", "", "P0Y0M", "The same day"},
+      {"", "", "10000 years", "Beyond 01/01/0100 to 12/31/9999"},
+      {"", "", "99999999999999999999 weekdays", "Beyond 01/01/0100 to 12/31/9999"},
+      // Not spans.
+      {"12/13/2026", "", "1.5 months", std::nullopt},
+      {"12/13/2026", "", "3 minutes", std::nullopt},
+      {"12/13/2026", "", "PT12H", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " | " + c.to + " | " + c.span);

@@ -73,7 +73,7 @@ std::string SpanBoxDescription(std::string_view from_text, std::string_view to_t
                                std::string_view span_text) {
   auto description = DescribeSpanBox(from_text, to_text, span_text);
   if (description) return std::move(*description);
-  return span_text.empty() ? std::string() : std::string(texts::kNotANumberOfDays);
+  return span_text.empty() ? std::string() : std::string(texts::kNotASpan);
 }
 
 std::array<std::string, 3> BoxDescriptions(const CalculateWindow& window) {

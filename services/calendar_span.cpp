@@ -1,0 +1,97 @@
+// Spans laid on the calendar: months, weekdays, and the weekdays between two days.
+#include <cmath>
+
+#include "calendar_span.h"
+#include "date_line.h"
+
+namespace tessavel {
+namespace {
+
+using namespace std::chrono;
+
+// The furthest that two days of the range lie apart, in months and in weekdays: a count beyond
+// it leaves the range whatever the date, and is not laid.
+constexpr double kMostMonths = (9999 - 100 + 1) * 12;
+constexpr double kMostWeekdays = (kLastDateSerial - kFirstDateSerial) / 7 * 5 + 5;
+
+bool Whole(double count, double most) {
+  return std::isfinite(count) && std::floor(count) == count && std::fabs(count) <= most;
+}
+
+// Days since Monday 1 January 0001 (a Monday), so that the day of the week is the remainder by 7
+// and never negative inside the range.
+std::int64_t DaysSinceMonday(double day_number) {
+  constexpr std::int64_t kMondayBeforeEpoch = 693593;  // 0001-01-01 to 1899-12-30
+  return static_cast<std::int64_t>(day_number) + kMondayBeforeEpoch;
+}
+
+// The weekdays among the first `days` days from a Monday.
+std::int64_t WeekdaysFromMonday(std::int64_t days) {
+  return days / 7 * 5 + std::min<std::int64_t>(days % 7, 5);
+}
+
+}  // namespace
+
+std::optional<DateValue> AddMonths(DateValue value, double months) {
+  if (!Whole(months, kMostMonths)) return std::nullopt;
+  const auto date = date_line::CivilDateOf(value);
+  if (!date) return std::nullopt;
+  year_month_day moved = *date + std::chrono::months{static_cast<int>(months)};
+  if (!moved.ok()) moved = moved.year() / moved.month() / last;
+  const double day_number = static_cast<double>((sys_days{moved} - date_line::kEpoch).count());
+  if (!date_line::InRange(day_number)) return std::nullopt;
+  const double time_of_day = date_line::ToLinear(value) - date_line::DayNumber(value);
+  return date_line::FromLinear(day_number + time_of_day);
+}
+
+std::optional<DateValue> AddWeekdays(DateValue value, double weekdays) {
+  if (!Whole(weekdays, kMostWeekdays) || !std::isfinite(value.serial)) return std::nullopt;
+  const double day = date_line::DayNumber(value);
+  if (!date_line::InRange(day)) return std::nullopt;
+  if (weekdays == 0) return DateValue{day};
+  const std::int64_t since_monday = DaysSinceMonday(day);
+  const std::int64_t monday = since_monday - since_monday % 7;
+  std::int64_t weekday = since_monday % 7;  // 0 Monday ... 6 Sunday
+  const auto count = static_cast<std::int64_t>(std::fabs(weekdays));
+  std::int64_t result = 0;
+  if (weekdays > 0) {
+    // From a weekend day, counting starts as from the Friday before it.
+    if (weekday > 4) weekday = 4;
+    const std::int64_t reached = weekday + count;
+    result = monday + reached / 5 * 7 + reached % 5;
+  } else {
+    // Back from a weekend day, counting starts as from the Monday after it.
+    std::int64_t friday = monday + 4;
+    if (weekday > 4) {
+      friday += 7;
+      weekday = 0;
+    }
+    const std::int64_t reached = (4 - weekday) + count;
+    result = friday - reached / 5 * 7 - reached % 5;
+  }
+  const double result_day = day + static_cast<double>(result - since_monday);
+  if (!date_line::InRange(result_day)) return std::nullopt;
+  return DateValue{result_day};
+}
+
+std::int64_t WeekdaysBetween(DateValue first, DateValue second) {
+  const double a = date_line::DayNumber(first);
+  const double b = date_line::DayNumber(second);
+  if (!date_line::InRange(a) || !date_line::InRange(b)) return 0;
+  const std::int64_t earlier = DaysSinceMonday(std::min(a, b));
+  const std::int64_t later = DaysSinceMonday(std::max(a, b));
+  // The weekdays among days earlier+1 .. later.
+  return WeekdaysFromMonday(later + 1) - WeekdaysFromMonday(earlier + 1);
+}
+
+std::optional<DateValue> MoveBySpan(DateValue value, const CalendarSpan& span, int direction) {
+  const double toward = span.sign * direction;
+  // Days alone: on the straight time line, as a Span of days has always been laid.
+  if (span.InDaysAlone()) return AddDays(value, toward * (span.weeks * 7 + span.days));
+  if (span.in_weekdays) return AddWeekdays(value, toward * span.weekdays);
+  const auto after_months = AddMonths(value, toward * (span.years * 12 + span.months));
+  if (!after_months) return std::nullopt;
+  return AddDays(*after_months, toward * (span.weeks * 7 + span.days));
+}
+
+}  // namespace tessavel

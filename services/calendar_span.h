@@ -1,0 +1,85 @@
+// Spans as people say them: years, months, weeks, days and weekdays, read from text and laid on
+// the calendar. Standard library only.
+//
+// Failure: an operation that can fail returns std::optional and gives std::nullopt instead of a
+// value; it never throws, never shows anything and never changes its arguments.
+//
+// Reading a text as a span (ReadCalendarSpan), the same whatever the system's locale:
+//   Blanks around the text are ignored, letters in any case. An optional sign "+" or "-" first
+//   (blanks may follow it) applies to the whole span; no sign stands inside it.
+//   ISO 8601: "P" then any of nY, nM, nW, nD in that order, at least one: P1Y2M3D, P2W, -P6M.
+//     Years and months whole; weeks and days may have a decimal fraction (P1.5W). No time part:
+//     PT12H is not a span.
+//   Terms: a count, then a unit, blanks between optional:
+//     years     y yr yrs year years
+//     months    m mo mos mon mons month months
+//     weeks     w wk wks week weeks
+//     days      d day days
+//     weekdays  weekday(s) workday(s) business day(s) working day(s)
+//   Terms are separated by blanks, a comma, "and", a comma and "and", or nothing: "1 year, 2
+//   months and 3 days", "1y2mo3d". Each unit at most once, in any order. Counts are digits; a
+//   decimal fraction only for weeks and days ("1.5 weeks"; "1.5 months" is not a span: a month's
+//   length depends on the month); no grouping commas (a comma separates terms). Weekdays stand
+//   alone: no other unit beside them.
+//   Not spans: "3 minutes", "1 year -2 months", "10 weekdays 1 day", "1,000 days", "P", "PT12H".
+//   A plain number is not read here: the Span box reads it as days first.
+//
+// Laying a span (MoveBySpan) from a date, forwards (+1) or back (-1):
+//   years and months as one count of months, laid from the date and kept to the month's last day
+//   where the day is past it; then weeks and days, on the straight time line as AddDays has them.
+//   Back is the same in the other direction: months back first, then days. A negative span goes
+//   the other way. This is the rule of java.time's Period and of Temporal with overflow
+//   "constrain":
+//     01/31/2024 + 1 month       = 02/29/2024      02/29/2024 + 1 year         = 02/28/2025
+//     03/31/2024 - 1 month 1 day = 02/28/2024      01/31/2024 + 1y 1m 1d       = 03/01/2025
+//   N weekdays forwards is the Nth day Monday to Friday after the date (a spreadsheet's WORKDAY
+//   with no holidays), back the Nth before it; 0 weekdays is the date itself:
+//     Sunday 12/13/2026 + 10 weekdays = Friday 12/25/2026;  12/25/2026 - 10 weekdays = 12/11/2026
+//   Fails where a step leaves 01/01/0100-12/31/9999.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "date_value.h"
+
+namespace tessavel {
+
+struct CalendarSpan {
+  int sign = 1;  // +1 or -1, for the whole span
+  // The counts as said, without their sign. Years, months and weekdays are whole.
+  double years = 0;
+  double months = 0;
+  double weeks = 0;
+  double days = 0;
+  double weekdays = 0;
+  bool in_weekdays = false;  // said in weekdays (then nothing else is)
+
+  // Only weeks and days: a number of days, as a Span of days is.
+  bool InDaysAlone() const { return years == 0 && months == 0 && !in_weekdays; }
+  // Weeks and days together in days, with the sign: "-2 weeks 1 day" is -15.
+  double SignedDays() const { return sign * (weeks * 7 + days); }
+  friend bool operator==(const CalendarSpan&, const CalendarSpan&) = default;
+};
+
+std::optional<CalendarSpan> ReadCalendarSpan(std::string_view text);
+
+// `value` moved by whole `months` (negative back), the day kept or, where the month is shorter,
+// its last day; the time of day kept. Fails outside the range or for a count not whole.
+// AddMonths(01/31/2024, 1) = 02/29/2024.
+std::optional<DateValue> AddMonths(DateValue value, double months);
+
+// The Nth day Monday to Friday after the day of `value` (before it, for a negative N); the day
+// itself for 0. Fails outside the range or for a count not whole.
+std::optional<DateValue> AddWeekdays(DateValue value, double weekdays);
+
+// The days Monday to Friday after the earlier of the two days, up to and including the later:
+// Friday to Saturday is 0, Friday to the next Monday 1, Sunday 12/13/2026 to Friday 12/25/2026
+// 10. Counted in constant time; the order of the arguments does not matter.
+std::int64_t WeekdaysBetween(DateValue first, DateValue second);
+
+// `span` laid from `value` forwards (direction +1) or back (-1), as above.
+std::optional<DateValue> MoveBySpan(DateValue value, const CalendarSpan& span, int direction);
+
+}  // namespace tessavel
