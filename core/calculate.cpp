@@ -79,8 +79,8 @@ class CalculateRun {
   // Span (days, or a span in calendar terms), move the date by the Span in `direction` (months
   // first, then days), and write the result. Beyond the calendar
   // the beep sounds and the unset result is written, which is the empty text.
-  bool DateRoad(Box given_box, Handler given_error, std::optional<DateValue>& given,
-                int direction, Box result_box, std::optional<DateValue>& result) {
+  bool DateRoad(Box given_box, Handler given_error, std::optional<DateValue>& given, int direction,
+                Box result_box, std::optional<DateValue>& result) {
     if (!ReadDate(given_box, given_error, given)) return false;
     Arm(Handler::SpanError);
     span_ = ReadSpanInTerms(window_.BoxText(Box::Span));

@@ -52,8 +52,7 @@ enum class Say { CalendarTerms, Days };
 
 // `span` days laid on the calendar from `anchor` in `direction` (+1 from the From Date, -1 back
 // from the To Date), or on none.
-std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction,
-                         Say say) {
+std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction, Say say) {
   if (span == 0) return std::string(texts::kSameDay);
   if (std::fabs(span) >= kLongestSpan + 1) return Beyond();
   // Calculate would beep: the result lies beyond the range.

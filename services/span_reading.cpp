@@ -22,16 +22,16 @@ struct UnitName {
 // Every spelling of a unit; the two-word ones ("business day") are read as their first word and
 // "day" or "days" after it.
 constexpr std::array kUnitNames{
-    UnitName{"y", Unit::Years},         UnitName{"yr", Unit::Years},
-    UnitName{"yrs", Unit::Years},       UnitName{"year", Unit::Years},
-    UnitName{"years", Unit::Years},     UnitName{"m", Unit::Months},
-    UnitName{"mo", Unit::Months},       UnitName{"mos", Unit::Months},
-    UnitName{"mon", Unit::Months},      UnitName{"mons", Unit::Months},
-    UnitName{"month", Unit::Months},    UnitName{"months", Unit::Months},
-    UnitName{"w", Unit::Weeks},         UnitName{"wk", Unit::Weeks},
-    UnitName{"wks", Unit::Weeks},       UnitName{"week", Unit::Weeks},
-    UnitName{"weeks", Unit::Weeks},     UnitName{"d", Unit::Days},
-    UnitName{"day", Unit::Days},        UnitName{"days", Unit::Days},
+    UnitName{"y", Unit::Years},          UnitName{"yr", Unit::Years},
+    UnitName{"yrs", Unit::Years},        UnitName{"year", Unit::Years},
+    UnitName{"years", Unit::Years},      UnitName{"m", Unit::Months},
+    UnitName{"mo", Unit::Months},        UnitName{"mos", Unit::Months},
+    UnitName{"mon", Unit::Months},       UnitName{"mons", Unit::Months},
+    UnitName{"month", Unit::Months},     UnitName{"months", Unit::Months},
+    UnitName{"w", Unit::Weeks},          UnitName{"wk", Unit::Weeks},
+    UnitName{"wks", Unit::Weeks},        UnitName{"week", Unit::Weeks},
+    UnitName{"weeks", Unit::Weeks},      UnitName{"d", Unit::Days},
+    UnitName{"day", Unit::Days},         UnitName{"days", Unit::Days},
     UnitName{"weekday", Unit::Weekdays}, UnitName{"weekdays", Unit::Weekdays},
     UnitName{"workday", Unit::Weekdays}, UnitName{"workdays", Unit::Weekdays},
 };

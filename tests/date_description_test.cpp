@@ -77,7 +77,8 @@ TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {
     const char* span;
     std::optional<std::string> words;
   } cases[] = {
-      {"12/01/1997", "", "397", "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"},
+      {"12/01/1997", "", "397",
+       "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"},
       {"03/01/2024", "", "-30", "1 month and 1 day earlier (4 weeks and 2 days; 22 weekdays)"},
       {"01/31/2024", "", "29", "29 days later (4 weeks and 1 day; 21 weekdays)"},
       {"12/01/1997", "", "1.75", "1 day and 18 hours later (1 weekday)"},
@@ -85,14 +86,15 @@ TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {
       {"12/01/1997", "", "0.99999999", "1 day later (1 weekday)"},
       {"", "01/01/1998", "31", "1 month later (4 weeks and 3 days; 23 weekdays)"},
       {"abc", "", "30", "30 days later (4 weeks and 2 days)"},
-      {"12/01/1997", "01/02/1999", "", "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"},
+      {"12/01/1997", "01/02/1999", "",
+       "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"},
       {"12/31/9999", "", "1", "Beyond 01/01/0100 to 12/31/9999"},
       // The weekdays: after the earlier day, up to and including the later.
-      {"12/11/2026", "", "1", "1 day later (no weekdays)"},        // Friday to Saturday
-      {"12/11/2026", "", "3", "3 days later (1 weekday)"},         // Friday to Monday
-      {"", "12/14/2026", "3", "3 days later (1 weekday)"},         // the same, back from Monday
-      {"12/14/2026", "", "-3", "3 days earlier (1 weekday)"},      // Monday back to Friday
-      {"12/12/2026", "", "2", "2 days later (1 weekday)"},         // Saturday to Monday
+      {"12/11/2026", "", "1", "1 day later (no weekdays)"},    // Friday to Saturday
+      {"12/11/2026", "", "3", "3 days later (1 weekday)"},     // Friday to Monday
+      {"", "12/14/2026", "3", "3 days later (1 weekday)"},     // the same, back from Monday
+      {"12/14/2026", "", "-3", "3 days earlier (1 weekday)"},  // Monday back to Friday
+      {"12/12/2026", "", "2", "2 days later (1 weekday)"},     // Saturday to Monday
       // Month ends and leap days, from the From Date, back from the To Date, and between two dates.
       {"01/31/2024", "03/01/2024", "", "1 month and 1 day later (4 weeks and 2 days; 22 weekdays)"},
       {"02/29/2024", "", "365", "11 months and 30 days later (52 weeks and 1 day; 261 weekdays)"},
@@ -100,11 +102,13 @@ TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {
       {"", "03/01/2025", "366", "1 year and 1 day later (52 weeks and 2 days; 261 weekdays)"},
       {"03/01/2025", "", "-366", "1 year and 1 day earlier (52 weeks and 2 days; 261 weekdays)"},
       {"", "02/29/2024", "-366", "1 year and 1 day earlier (52 weeks and 2 days; 261 weekdays)"},
-      {"03/01/2024", "01/31/2024", "", "1 month and 1 day earlier (4 weeks and 2 days; 22 weekdays)"},
+      {"03/01/2024", "01/31/2024", "",
+       "1 month and 1 day earlier (4 weeks and 2 days; 22 weekdays)"},
       // Fractions, the minute rounding and its carry into the days.
       {"12/01/1997", "", "0.5", "12 hours later"},
       {"12/01/1997", "", "-1.5", "1 day and 12 hours earlier (1 weekday)"},
-      {"12/01/1997", "", "30.5", "30 days and 12 hours later (4 weeks, 2 days and 12 hours; 22 weekdays)"},
+      {"12/01/1997", "", "30.5",
+       "30 days and 12 hours later (4 weeks, 2 days and 12 hours; 22 weekdays)"},
       {"12/01/1997", "", "1.0425", "1 day, 1 hour and 1 minute later (1 weekday)"},
       {"12/01/1997", "", "0.0003", "Less than a minute later"},
       {"12/01/1997", "", "-0.0003", "Less than a minute earlier"},
@@ -116,7 +120,8 @@ TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {
       {"12/01/1997", "12/01/1997", "", "The same day"},
       {"", "", " 1,000 ", "1000 days later (142 weeks and 6 days)"},
       // Both ends of the range.
-      {"01/01/0100", "12/31/9999", "", "9899 years, 11 months and 30 days later (516557 weeks; 2582785 weekdays)"},
+      {"01/01/0100", "12/31/9999", "",
+       "9899 years, 11 months and 30 days later (516557 weeks; 2582785 weekdays)"},
       {"01/01/0100", "", "-1", "Beyond 01/01/0100 to 12/31/9999"},
       {"01/01/0100", "", "-0.5", "Beyond 01/01/0100 to 12/31/9999"},  // Calculate would beep
       {"12/31/9999", "", "0.5", "12 hours later"},

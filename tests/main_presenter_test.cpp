@@ -87,7 +87,8 @@ TEST(MainPresenter, CalculateWritesTheResultFittedAndTellsTheWordsAnew) {
   EXPECT_EQ(window.view.boxes[2], "2922700");
   // Seven characters at 13.5 points are 94.5: it fits at the table's size.
   EXPECT_EQ(window.view.points[2], 13.5);
-  EXPECT_EQ(window.view.words[2], "8002 years and 30 days later (417528 weeks and 4 days)");
+  EXPECT_EQ(window.view.words[2],
+            "8002 years and 30 days later (417528 weeks and 4 days; 2087644 weekdays)");
 
   Window wide({"12/31/9999", "01/01/0100", ""});
   wide.presenter.Pressed("btnCalculate");
@@ -107,7 +108,8 @@ TEST(MainPresenter, TypingGivesTheTableSizeBackAndDescribesEveryBox) {
   window.view.Type(Box::FromDate, "02/30/1997");
   EXPECT_EQ(window.view.words[0], "Not a date");
   window.view.Type(Box::Span, "abc");
-  EXPECT_EQ(window.view.words[2], "Not a number of days");
+  EXPECT_EQ(window.view.words[2],
+            "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
 }
 
 TEST(MainPresenter, ButtonsRunCalculateOpenAboutAndEndTheProgram) {

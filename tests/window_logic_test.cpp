@@ -118,21 +118,24 @@ TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
   EXPECT_EQ(window_logic::DateBoxDescription(""), "");
 }
 
-TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotANumberOfDays) {
-  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", "14"), "14 days later (2 weeks)");
+TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotASpan) {
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", "14"),
+            "14 days later (2 weeks; 10 weekdays)");
   EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "12/15/1997", ""),
-            "14 days later (2 weeks)");
-  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", "abc"), "Not a number of days");
-  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", " "), "Not a number of days");
+            "14 days later (2 weeks; 10 weekdays)");
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", "abc"),
+            "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
+  EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", " "),
+            "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   // Empty, with no two dates to count between: a box to be filled in, not a mistake.
   EXPECT_EQ(window_logic::SpanBoxDescription("12/01/1997", "", ""), "");
 }
 
 TEST(BoxDescriptions, DescribesTheThreeBoxesOfAWindowAsTheyStand) {
   const testing_support::FakeCalculateWindow window("12/01/1997", "", "14");
-  EXPECT_EQ(
-      window_logic::BoxDescriptions(window),
-      (std::array<std::string, 3>{"Monday, December 1, 1997", "", "14 days later (2 weeks)"}));
+  EXPECT_EQ(window_logic::BoxDescriptions(window),
+            (std::array<std::string, 3>{"Monday, December 1, 1997", "",
+                                        "14 days later (2 weeks; 10 weekdays)"}));
 }
 
 TEST(FitOnScreen, KeepsAPlaceThatFitsAndElseMovesJustEnough) {

@@ -112,7 +112,7 @@ def main():
 
         # The Span box says the span in calendar terms.
         description = boxes["Span"].description
-        if description != "30 days later (4 weeks and 2 days)":
+        if description != "30 days later (4 weeks and 2 days; 22 weekdays)":
             failures.append(f"the Span box is described as {description!r}")
         checks += 1
 

@@ -10,6 +10,7 @@ Usage: cases.py calculate|describe-span COUNT
     texts of every kind, nonsense included, until COUNT.
 """
 import calendar
+import collections
 import datetime
 import math
 import random
@@ -125,16 +126,95 @@ def span_text(days):
     return str(days) if isinstance(days, int) else repr(days)
 
 
+# A span typed in calendar terms, as counted: its sign, years, months, weeks and days (weeks and
+# days in quarters of a day, which a double holds exactly), or weekdays alone (else None).
+Terms = collections.namedtuple("Terms", "sign years months weeks days weekdays")
+
+SPELLINGS = {
+    "years": ["y", "yr", "yrs", "year", "years"],
+    "months": ["m", "mo", "mos", "mon", "mons", "month", "months"],
+    "weeks": ["w", "wk", "wks", "week", "weeks"],
+    "days": ["d", "day", "days"],
+    "weekdays": ["weekday", "weekdays", "workday", "workdays", "business day", "business days",
+                 "working day", "working days"],
+}
+SEPARATORS = [" ", "", ", ", " and ", ", and ", "  ", ","]
+
+
+def some_terms(rng):
+    """A span in calendar terms as a user might type it: its text and its Terms."""
+    sign = rng.choice([1, 1, 1, -1])
+    if rng.randrange(5) == 0:
+        count = rng.choice([0, 1, rng.randint(2, 30), rng.randint(30, 3000)])
+        if rng.randrange(200) == 0:
+            count = rng.randint(2600000, 3000000)  # longer than the range
+        unit = rng.choice(SPELLINGS["weekdays"])
+        text = f"{count}{rng.choice(['', ' '])}{unit.upper() if rng.randrange(4) == 0 else unit}"
+        return signed(text, sign, rng), Terms(sign, 0, 0, 0, 0, count)
+    counts = {}
+    while not counts or rng.randrange(2):
+        unit = rng.choice(["years", "months", "weeks", "days"])
+        if unit == "years":
+            counts[unit] = rng.choice([0, 1, rng.randint(2, 30), rng.randint(100, 9900)])
+        elif unit == "months":
+            counts[unit] = rng.choice([0, 1, rng.randint(2, 40), rng.randint(100, 5000)])
+        elif unit == "weeks":
+            counts[unit] = rng.choice([1, rng.randint(0, 60), rng.randint(0, 60) + 0.5])
+        else:
+            counts[unit] = rng.choice([1, rng.randint(0, 400), rng.randint(0, 400) + 0.25,
+                                       rng.randint(0, 400) + 0.75])
+    if "years" not in counts and "months" not in counts:
+        counts["months"] = rng.randint(0, 30)  # weeks and days alone are days, checked apart
+    terms = Terms(sign, counts.get("years", 0), counts.get("months", 0), counts.get("weeks", 0),
+                  counts.get("days", 0), None)
+    if rng.randrange(4) == 0:  # ISO 8601
+        text = "P" + "".join(f"{number(counts[unit])}{letter}"
+                             for unit, letter in (("years", "Y"), ("months", "M"),
+                                                  ("weeks", "W"), ("days", "D"))
+                             if unit in counts)
+        return signed(text if rng.randrange(2) else text.lower(), sign, rng), terms
+    order = list(counts)
+    rng.shuffle(order)
+    parts = [f"{number(counts[unit])}{rng.choice(['', ' '])}{rng.choice(SPELLINGS[unit])}"
+             for unit in order]
+    text = parts[0]
+    for part in parts[1:]:
+        separator = rng.choice(SEPARATORS)
+        text += separator + part
+    return signed(text, sign, rng), terms
+
+
+def number(count):
+    return str(count) if float(count).is_integer() else repr(float(count))
+
+
+def signed(text, sign, rng):
+    blank = rng.choice(["", " "])
+    if sign < 0:
+        return "-" + blank + text
+    return rng.choice(["", "+" + blank]) + text
+
+
 def span_cases(rng, count, describe):
-    """Each case's boxes with `describe`(span, date counted from or None, direction)."""
+    """Each case's boxes with `describe`(span, date counted from or None, direction), where the
+    span is a number of days or Terms."""
     for _ in range(count):
-        road = rng.randrange(4)
+        road = rng.randrange(7)
         start = some_date(rng)
         if road == 3:  # the Span box empty, two dates
             other = some_date(rng) if rng.randrange(2) else datetime.date.fromordinal(
                 min(LAST, max(FIRST, start.toordinal() + rng.randint(-800, 800))))
             yield (written(start), written(other), ""), describe(
                 other.toordinal() - start.toordinal(), start, 1)
+            continue
+        if road >= 4:  # a span in calendar terms, from the From Date, the To Date, or no date
+            text, terms = some_terms(rng)
+            if road == 4:
+                yield (written(start), "", text), describe(terms, start, 1)
+            elif road == 5:
+                yield ("", written(start), text), describe(terms, start, -1)
+            else:
+                yield ("", "not a date", text), describe(terms, None, 1)
             continue
         days = some_span(rng)
         if road == 0:
@@ -143,7 +223,6 @@ def span_cases(rng, count, describe):
             yield ("", written(start), span_text(days)), describe(days, start, -1)
         else:
             yield ("not a date", "", span_text(days)), describe(days, None, 1)
-
 
 
 # ----- box texts of every kind, nonsense included, with no answer of their own --------------

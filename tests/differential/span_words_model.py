@@ -4,7 +4,9 @@
 The model counts with Python's datetime and finds the months another way: the most months m
 for which the start's day of the month, m months on, is not past the end (compared as year,
 month, day, whether or not that day exists), then the days from that month's day (or its last
-day) to the end. It gives numbers, not words: the program's words are read back by a grammar of
+day) to the end. It counts the weekdays by whole weeks and then day by day, lays spans typed in
+years and months on a count of months since year 0 (the day kept to the month's last), and
+weekdays a week at a time and then day by day. It gives numbers, not words: the program's words are read back by a grammar of
 their own (units in order, each once, "1 day" but "2 days", "A", "A and B", "A, B and C", the
 weeks in brackets from 7 days on), so a mistake in how the program says a span fails here even
 where the numbers are right. Cases (cases.py) lean on month ends, leap days, fractions near a
@@ -20,7 +22,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from cases import EPOCH, FIRST, LAST, SPAN_SEED, last_day, span_cases  # noqa: E402
+from cases import EPOCH, FIRST, LAST, SPAN_SEED, Terms, last_day, span_cases  # noqa: E402
 
 BEYOND = "Beyond 01/01/0100 to 12/31/9999"
 SAME_DAY = "The same day"
@@ -49,10 +51,27 @@ def period(earlier, later):
     return months // 12, months % 12, (later - reached).days
 
 
+def weekdays_between(first, second):
+    """Monday to Friday days after the earlier day up to and including the later."""
+    earlier, later = min(first, second), max(first, second)
+    apart = later.toordinal() - earlier.toordinal()
+    count = apart // 7 * 5
+    for offset in range(apart // 7 * 7 + 1, apart + 1):
+        if datetime.date.fromordinal(earlier.toordinal() + offset).weekday() < 5:
+            count += 1
+    return count
+
+
 def model(span, anchor, direction):
-    """What the words must say: a fixed text, or (side, calendar units, weeks' units or None),
-    each units a dict of the counts that are not zero. anchor: a datetime.date or None;
-    direction +1 from the From Date, -1 from the To Date."""
+    """What the words must say: a fixed text, or (side, calendar units, weeks' units or None,
+    weekdays or None), each units a dict of the counts that are not zero. span: days, or Terms;
+    anchor: a datetime.date or None; direction +1 from the From Date, -1 from the To Date."""
+    if isinstance(span, Terms):
+        return model_terms(span, anchor, direction)
+    return model_days(span, anchor, direction, in_days=False)
+
+
+def model_days(span, anchor, direction, in_days):
     if span == 0:
         return SAME_DAY
     if abs(span) >= LAST - FIRST + 1:
@@ -69,20 +88,78 @@ def model(span, anchor, direction):
     hours, minute = divmod(rest, 60)
     years = months = 0
     calendar_days = days
+    weekdays = None
     if anchor is not None:
         step = direction * (1 if minutes > 0 else -1) * days
         other = anchor.toordinal() + step
         if not FIRST <= other <= LAST:
             return BEYOND
         other = datetime.date.fromordinal(other)
-        years, months, calendar_days = period(min(anchor, other), max(anchor, other))
+        if not in_days:
+            years, months, calendar_days = period(min(anchor, other), max(anchor, other))
+        if days >= 1:
+            weekdays = weekdays_between(anchor, other)
 
     def nonzero(**counts):
         return {unit: n for unit, n in counts.items() if n}
 
     units = nonzero(year=years, month=months, day=calendar_days, hour=hours, minute=minute)
     weeks = nonzero(week=days // 7, day=days % 7, hour=hours, minute=minute) if days >= 7 else None
-    return side, units, weeks
+    return side, units, weeks, weekdays
+
+
+def lay(anchor, terms, direction):
+    """The moment (days since 30 December 1899) that `terms` reach from `anchor`, or None."""
+    toward = terms.sign * direction
+    if terms.weekdays is not None:
+        remaining, step = terms.weekdays, (1 if toward > 0 else -1)
+        day = anchor.toordinal()
+        # Any seven days in a row hold five weekdays.
+        while remaining > 5:
+            day += 7 * step
+            remaining -= 5
+            if not FIRST <= day <= LAST:
+                return None
+        while remaining > 0:
+            day += step
+            if not FIRST <= day <= LAST:
+                return None
+            if datetime.date.fromordinal(day).weekday() < 5:
+                remaining -= 1
+        return day - EPOCH
+    index = anchor.year * 12 + anchor.month - 1 + toward * (terms.years * 12 + terms.months)
+    year, month = index // 12, index % 12 + 1
+    if not 100 <= year <= 9999:
+        return None
+    reached = datetime.date(year, month, min(anchor.day, last_day(year, month)))
+    moment = reached.toordinal() - EPOCH + toward * (terms.weeks * 7 + terms.days)
+    if not FIRST <= math.floor(moment) + EPOCH <= LAST:
+        return None
+    return moment
+
+
+def model_terms(terms, anchor, direction):
+    if terms.weekdays is None and terms.years == 0 and terms.months == 0:
+        return model_days(terms.sign * (terms.weeks * 7 + terms.days), anchor, direction, False)
+    if anchor is not None:
+        moment = lay(anchor, terms, direction)
+        if moment is None:
+            return BEYOND
+        return model_days(direction * (moment - (anchor.toordinal() - EPOCH)), anchor, direction,
+                          in_days=True)
+    side = "later" if terms.sign > 0 else "earlier"
+    if terms.weekdays is not None:
+        if terms.weekdays == 0:
+            return SAME_DAY
+        return BEYOND if terms.weekdays > LAST - FIRST else (side, {"weekday": terms.weekdays})
+    days = terms.weeks * 7 + terms.days
+    if terms.years * 12 + terms.months > (9999 - 100 + 1) * 12 or days > LAST - FIRST:
+        return BEYOND
+    minutes = round_half_away(days * 1440)
+    counts = {"year": terms.years, "month": terms.months, "day": minutes // 1440,
+              "hour": minutes % 1440 // 60, "minute": minutes % 60}
+    units = {unit: n for unit, n in counts.items() if n}
+    return (side, units) if units else SAME_DAY
 
 
 PART = re.compile(r"(?P<n>[1-9][0-9]*) (?P<unit>[a-z]+)")
@@ -117,7 +194,17 @@ def read_units(text, order):
     return counts
 
 
-SENTENCE = re.compile(r"(?P<units>[^()]+) (?P<side>later|earlier)(?: \((?P<weeks>[^()]+)\))?")
+SENTENCE = re.compile(r"(?P<units>[^()]+) (?P<side>later|earlier)(?: \((?P<bracket>[^()]+)\))?")
+WEEKDAYS = re.compile(r"no weekdays|1 weekday|(?P<n>[1-9][0-9]*) weekdays")
+TERMS_IN_WEEKDAYS = re.compile(r"(?P<n>[1-9][0-9]*) (?P<unit>weekdays?) (?P<side>later|earlier)")
+
+
+def read_weekdays(text):
+    """ "no weekdays" 0, "1 weekday" 1, "21 weekdays" 21 (never "1 weekdays" or "0 weekdays")."""
+    found = WEEKDAYS.fullmatch(text)
+    if not found or found["n"] == "1":
+        return None
+    return 0 if text == "no weekdays" else 1 if text == "1 weekday" else int(found["n"])
 
 
 def read_words(words):
@@ -125,16 +212,44 @@ def read_words(words):
     grammar above has it."""
     if words in (SAME_DAY, BEYOND, "Less than a minute later", "Less than a minute earlier"):
         return words
+    found = TERMS_IN_WEEKDAYS.fullmatch(words)
+    if found:
+        n = int(found["n"])
+        if (n == 1) != (found["unit"] == "weekday"):
+            return None
+        return found["side"], {"weekday": n}
     found = SENTENCE.fullmatch(words)
     if not found:
         return None
     units = read_units(found["units"], ["year", "month", "day", "hour", "minute"])
-    weeks = None
-    if found["weeks"] is not None:
-        weeks = read_units(found["weeks"], ["week", "day", "hour", "minute"])
+    if units is None:
+        return None
+    bracket = found["bracket"]
+    if bracket is None:
+        # Terms with no date to count from say no weeks and no weekdays.
+        return found["side"], units
+    weeks = weekdays = None
+    said_weeks, semicolon, said_weekdays = bracket.partition("; ")
+    if semicolon:
+        weeks = read_units(said_weeks, ["week", "day", "hour", "minute"])
+        weekdays = read_weekdays(said_weekdays)
+        if weeks is None or weekdays is None:
+            return None
+    elif read_weekdays(bracket) is not None:
+        weekdays = read_weekdays(bracket)
+    else:
+        weeks = read_units(bracket, ["week", "day", "hour", "minute"])
         if weeks is None:
             return None
-    return None if units is None else (found["side"], units, weeks)
+    return found["side"], units, weeks, weekdays
+
+
+def expected(want):
+    """The model's answer as read_words gives the words: a bracket-less sentence with no weeks and
+    no weekdays is (side, units)."""
+    if isinstance(want, tuple) and len(want) == 4 and want[2] is None and want[3] is None:
+        return want[0], want[1]
+    return want
 
 
 def main():
@@ -148,7 +263,7 @@ def main():
     assert len(lines) == len(all_cases), f"{len(lines)} answers for {len(all_cases)} cases"
     mismatches = 0
     for (texts, want), got in zip(all_cases, lines):
-        if read_words(got) != want:
+        if read_words(got) != expected(want):
             mismatches += 1
             if mismatches <= 20:
                 print(f"MISMATCH: boxes {texts!r} expected {want!r} got {got!r}")

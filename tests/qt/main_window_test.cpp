@@ -298,7 +298,7 @@ class MainWindowTest : public MainWindowFixture {
     QLineEdit* span = Box("txtSpan");
     Fill("01/31/2024", "", "");
     QTest::keyClicks(span, "30");
-    QCOMPARE(span->toolTip(), QString("1 month and 1 day later (4 weeks and 2 days)"));
+    QCOMPARE(span->toolTip(), QString("1 month and 1 day later (4 weeks and 2 days; 22 weekdays)"));
     QCOMPARE(span->accessibleDescription(), span->toolTip());
     // Typing in a date box lays the span on another calendar.
     Box("txtFromDate")->clear();
@@ -307,13 +307,16 @@ class MainWindowTest : public MainWindowFixture {
     QTest::keyClick(span, Qt::Key_Backspace);
     QTest::keyClick(span, Qt::Key_Backspace);
     QTest::keyClicks(span, "abc");
-    QCOMPARE(span->toolTip(), QString("Not a number of days"));
-    QCOMPARE(span->accessibleDescription(), QString("Not a number of days"));
+    QCOMPARE(span->toolTip(),
+             QString("Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays"));
+    QCOMPARE(span->accessibleDescription(),
+             QString("Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays"));
     // What Calculate writes is described: the days between the two dates.
     Fill("12/01/1997", "01/02/1999", "");
     Button("btnCalculate")->click();
     QCOMPARE(span->text(), QString("397"));
-    QCOMPARE(span->toolTip(), QString("1 year, 1 month and 1 day later (56 weeks and 5 days)"));
+    QCOMPARE(span->toolTip(),
+             QString("1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"));
     QCOMPARE(span->accessibleDescription(), span->toolTip());
   }
 };

@@ -144,13 +144,13 @@ describe("the page", () => {
     assert.equal(await from.getAttribute("title"), "Monday, December 1, 1997");
     assert.equal(await accessibleDescription(page, "textbox", "From Date"), "Monday, December 1, 1997");
     assert.equal(await accessibleDescription(page, "textbox", "Span"),
-                 "1 year, 1 month and 1 day later (56 weeks and 5 days)");
+                 "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)");
     assert.equal(await box(page, "To Date").getAttribute("title"), null);  // empty: nothing
     await button(page, "Calculate").click();
     assert.equal(await box(page, "To Date").getAttribute("title"), "Saturday, January 2, 1999");
     await fill(page, "02/30/1997", "", "abc");
     assert.equal(await from.getAttribute("title"), "Not a date");
-    assert.equal(await accessibleDescription(page, "textbox", "Span"), "Not a number of days");
+    assert.equal(await accessibleDescription(page, "textbox", "Span"), "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   });
 
   test("About: beside the main window, centred, the sign in its credit line, OK or Enter closes it", async () => {

@@ -195,14 +195,16 @@ void TellsEachBoxInWords() {
   Set("txtFromDate", L"01/31/2024");
   Set("txtSpan", L"30");
   const std::wstring span_words =
-      TooltipBecomes(Box("txtSpan"), L"1 month and 1 day later (4 weeks and 2 days)");
+      TooltipBecomes(Box("txtSpan"), L"1 month and 1 day later (4 weeks and 2 days; 22 weekdays)");
   Set("txtSpan", L"abc");
-  const std::wstring not_days = TooltipBecomes(Box("txtSpan"), L"Not a number of days");
+  const std::wstring not_days = TooltipBecomes(
+      Box("txtSpan"), L"Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   Set("txtFromDate", L"");
   const std::wstring empty_words = TooltipBecomes(Box("txtFromDate"), L"");
   Check("the Span box's tooltip gives the span in calendar terms; an empty box tells nothing",
-        span_words == L"1 month and 1 day later (4 weeks and 2 days)" &&
-            not_days == L"Not a number of days" && empty_words.empty(),
+        span_words == L"1 month and 1 day later (4 weeks and 2 days; 22 weekdays)" &&
+            not_days == L"Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays" &&
+            empty_words.empty(),
         span_words + L" / " + not_days + L" / " + empty_words);
   Set("txtFromDate", L"12/01/1997");
   Set("txtSpan", L"30");
