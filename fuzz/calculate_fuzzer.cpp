@@ -35,15 +35,22 @@ bool IsBeep(const Shown& shown) {
   return shown.prompt == "BEEP" && !shown.flags && !shown.title;
 }
 
-// The date that `days` after `start` falls on (a fraction moves it within that day).
+// The date that `days` after `start` falls on (a fraction moves it within that day); for a span
+// in calendar terms, the date that it lays.
 void RequireMovedBy(const std::string& start_text, const std::string& span_text,
-                    const std::string& result_text, double sign) {
+                    const std::string& result_text, int sign) {
   const auto start = tessavel::ReadDateBox(start_text);
-  const auto span = tessavel::ReadSpanBox(span_text);
   const auto result = tessavel::ReadDateBox(result_text);
-  Require(start && span && result);
-  const double rest = (start->serial + sign * *span) - result->serial;
-  Require(rest >= 0.0 && rest < 1.0);
+  Require(start && result);
+  if (const auto days = tessavel::ReadSpanBox(span_text)) {
+    const double rest = (start->serial + sign * *days) - result->serial;
+    Require(rest >= 0.0 && rest < 1.0);
+    return;
+  }
+  const auto span = tessavel::ReadCalendarSpan(span_text);
+  Require(span.has_value());
+  const auto laid = tessavel::MoveBySpan(*start, *span, sign);
+  Require(laid && tessavel::FormatDateValue(*laid) == result_text);
 }
 
 }  // namespace
@@ -57,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  input.substr(first + 1, second - first - 1),
                                  input.substr(second + 1)};
   // The Span's description is made from the same texts before the command runs; it never fails
-  // to describe a Span box that holds a number.
+  // to describe a Span box that holds a span, of days or in calendar terms.
   const auto description = tessavel::DescribeSpanBox(before[0], before[1], before[2]);
-  Require(description.has_value() || before[2].empty() || !tessavel::ReadSpanBox(before[2]));
+  Require(description.has_value() || before[2].empty() || !tessavel::ReadSpanInTerms(before[2]));
   Require(!description || !description->empty());
   FakeCalculateWindow window(before[0], before[1], before[2]);
   tessavel::Calculate(window);
@@ -93,10 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(!result.empty());
   switch (empty_box) {
     case 0:  // From = To - Span
-      RequireMovedBy(before[1], before[2], result, -1.0);
+      RequireMovedBy(before[1], before[2], result, -1);
       break;
     case 1:  // To = From + Span
-      RequireMovedBy(before[0], before[2], result, +1.0);
+      RequireMovedBy(before[0], before[2], result, +1);
       break;
     default: {  // Span = To - From, exactly
       const auto from = tessavel::ReadDateBox(before[0]);

@@ -1,5 +1,8 @@
-// Any text through the two number readings: a number read is finite, writes back to a text
-// that reads as the same number, and its integer reading is its value rounded half to even.
+// Any text through the number readings: a number read is finite, writes back to a text that
+// reads as the same number, and its integer reading is its value rounded half to even. And
+// through the span reading: a span read has a sign of 1 or -1, counts that are finite and not
+// negative, whole years, months and weekdays, weekdays alone, and is laid from a date of the
+// range without a fault, to a date of the range or none.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -7,8 +10,32 @@
 
 #include "services/calendar_text.h"
 
+namespace {
+
+void CheckSpan(const std::string& text) {
+  const auto span = tessavel::ReadCalendarSpan(text);
+  if (!span) return;
+  if (span->sign != 1 && span->sign != -1) std::abort();
+  for (const double count : {span->years, span->months, span->weeks, span->days, span->weekdays})
+    if (!std::isfinite(count) || count < 0) std::abort();
+  for (const double count : {span->years, span->months, span->weekdays})
+    if (std::floor(count) != count) std::abort();
+  if (span->in_weekdays &&
+      (span->years != 0 || span->months != 0 || span->weeks != 0 || span->days != 0))
+    std::abort();
+  for (const double from : {tessavel::kFirstDateSerial, 35765.0, tessavel::kLastDateSerial}) {
+    for (const int direction : {1, -1}) {
+      const auto laid = tessavel::MoveBySpan(tessavel::DateValue{from}, *span, direction);
+      if (laid && tessavel::FormatDateValue(*laid).empty()) std::abort();
+    }
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  CheckSpan(text);
   const auto value = tessavel::TextToDouble(text);
   const auto whole = tessavel::TextToInteger(text);
   if (!value) {
