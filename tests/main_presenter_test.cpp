@@ -34,6 +34,7 @@ class RecordingView : public MainView {
     return static_cast<double>(text.size()) * size <= 100.0;
   }
   void Describe(Box box, const std::string& text) override { words[Index(box)] = text; }
+  void ShowAnswer(const std::string& text) override { answer = text; }
   void ShowMessage(std::string_view prompt, std::optional<int>,
                    std::optional<std::string_view>) override {
     messages.emplace_back(prompt);
@@ -52,6 +53,7 @@ class RecordingView : public MainView {
   std::array<std::string, 3> boxes;
   std::array<double, 3> points{};
   std::array<std::string, 3> words;
+  std::string answer;
   std::vector<std::string> messages;
   int beeps = 0, abouts = 0, ends = 0;
 };
@@ -96,6 +98,25 @@ TEST(MainPresenter, CalculateWritesTheResultFittedAndTellsTheWordsAnew) {
   // Eight characters fit at 12.5 points and below, and the text that the program wrote is not
   // taken for typing: it keeps its fitted size.
   EXPECT_EQ(wide.view.points[2], 12.5);
+}
+
+// The answer line follows typing and Calculate, as the words beside the boxes do.
+TEST(MainPresenter, ShowsTheAnswerLineAfterTypingAndCalculate) {
+  Window window({"12/01/1997", "", ""});
+  window.view.Type(Box::Span, "3 months");
+  EXPECT_EQ(window.view.answer,
+            "From: Monday, December 1, 1997\n"
+            "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+  window.presenter.Pressed("btnCalculate");
+  EXPECT_EQ(window.view.boxes[1], "03/01/1998");
+  EXPECT_EQ(window.view.answer,
+            "From: Monday, December 1, 1997; To: Sunday, March 1, 1998\n"
+            "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+  window.view.Type(Box::FromDate, "");
+  window.view.Type(Box::Span, "");
+  EXPECT_EQ(window.view.answer, "To: Sunday, March 1, 1998");
+  window.view.Type(Box::ToDate, "");
+  EXPECT_EQ(window.view.answer, "");
 }
 
 TEST(MainPresenter, TypingGivesTheTableSizeBackAndDescribesEveryBox) {

@@ -35,7 +35,7 @@ TEST(WindowLayouts, NameEveryControlOnceAndNumberTheTabIndicesFromZero) {
     for (const Control& control : window->controls) defaults += control.default_button ? 1 : 0;
     EXPECT_EQ(defaults, 1);
   }
-  EXPECT_EQ(layout::kMainWindow.controls.size(), 10u);
+  EXPECT_EQ(layout::kMainWindow.controls.size(), 11u);
   EXPECT_EQ(layout::kAboutWindow.controls.size(), 7u);
 }
 
@@ -138,6 +138,22 @@ TEST(BoxDescriptions, DescribesTheThreeBoxesOfAWindowAsTheyStand) {
                                         "14 days later (2 weeks; 10 weekdays)"}));
 }
 
+TEST(AnswerLine, SaysTheDatesThenTheSpanLeavingOutWhatTellsNothing) {
+  const struct {
+    std::array<std::string, 3> words;
+    const char* line;
+  } cases[] = {
+      {{"Monday, December 1, 1997", "Wednesday, December 31, 1997", "30 days later"},
+       "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997\nSpan: 30 days later"},
+      {{"Monday, December 1, 1997", "", "30 days later"},
+       "From: Monday, December 1, 1997\nSpan: 30 days later"},
+      {{"", "Not a date", ""}, "To: Not a date"},
+      {{"", "", "10 weekdays later"}, "Span: 10 weekdays later"},
+      {{"", "", ""}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(window_logic::AnswerLine(c.words), c.line);
+}
+
 TEST(FitOnScreen, KeepsAPlaceThatFitsAndElseMovesJustEnough) {
   using window_logic::Rect;
   const Rect screen{0, 0, 1366, 728};  // a 1366x768 screen less a 40-pixel panel
@@ -166,10 +182,10 @@ TEST(ReadingOrder, IsAsTheEyeReadsWithEachLabelBeforeItsBox) {
       order.push_back(control->name);
     return order;
   };
-  EXPECT_EQ(
-      names(layout::kMainWindow),
-      (std::vector<std::string_view>{"Label1", "lblFromDate", "txtFromDate", "Label4", "txtToDate",
-                                     "Label3", "txtSpan", "btnCalculate", "btnExit", "btnAbout"}));
+  EXPECT_EQ(names(layout::kMainWindow),
+            (std::vector<std::string_view>{"Label1", "lblFromDate", "txtFromDate", "Label4",
+                                           "txtToDate", "Label3", "txtSpan", "btnCalculate",
+                                           "btnExit", "btnAbout", "lblAnswer"}));
   EXPECT_EQ(names(layout::kAboutWindow),
             (std::vector<std::string_view>{"Label1", "IconPic", "Label3", "Label4", "Label2",
                                            "Label5", "Command1"}));

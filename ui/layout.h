@@ -63,6 +63,8 @@ struct Control {
   std::string_view labels = {};  // labels: the control this label names, for screen readers
   Picture picture = Picture::None;
   bool heading = false;  // labels: the window's title, its heading for screen readers
+  bool wraps = false;    // labels: a text of several lines, its lines broken between words
+  bool live = false;     // labels: a status line, whose changes screen readers tell
 };
 
 struct Window {

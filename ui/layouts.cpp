@@ -12,6 +12,7 @@ constexpr Font kDateBoxFont{"Arial", 15.75, true, false};
 constexpr Font kSpanBoxFont{"Arial", 13.5, true, false};
 constexpr Font kMainTitleFont{"Black Chancery", 39, true, false};
 constexpr Font kAboutTitleFont{"Black Chancery", 30, true, false};
+constexpr Font kAnswerFont{"MS Sans Serif", 8.25, false, false};
 
 using enum ControlKind;
 using enum Alignment;
@@ -31,6 +32,8 @@ constexpr std::array kMainControls{
   Control{Label,      "Label3",       "Span",      6120, 1800,  855, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  7, "txtSpan"},
   Control{Label,      "lblFromDate",  "From Date",  720, 1800, 1455, 255, kSansBold,     Centre, kWindowBackground, kWindowText,       0,   false,  8, "txtFromDate"},
   Control{Label,      "Label1",       "Tessavel",   840,  360, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,            0,   false,  0, {}, Picture::None, true},
+  // The answer: the dates in words and the Span's words, below the buttons, the window's width.
+  Control{Label,      "lblAnswer",    "",           240, 4440, 6885, 840, kAnswerFont,   Left,   kWindowBackground, kWindowText,       0,   false, 10, {}, Picture::None, false, true, true},
 };
 
 constexpr std::array kAboutControls{
@@ -54,7 +57,7 @@ const Window kMainWindow{
     "Form1",
     "Quenneby's Tessavel - Vers 1.0",
     7365,
-    4515,
+    5400,
     1425,
     1905,
     Border::Sizable,

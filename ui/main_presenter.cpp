@@ -30,6 +30,7 @@ void MainPresenter::TextChanged(Box box) {
 void MainPresenter::DescribeBoxes() {
   const auto words = window_logic::BoxDescriptions(*this);
   for (const Box box : kBoxes) view_.Describe(box, words[static_cast<std::size_t>(box)]);
+  view_.ShowAnswer(window_logic::AnswerLine(words));
 }
 
 void MainPresenter::Rescaled() {

@@ -5,7 +5,8 @@
 //   Load()                today's date in both date boxes and "0" in the Span box
 //   Pressed("btnCalculate")   runs Calculate; "btnAbout" opens About; "btnExit" ends the program
 //   TextChanged(box)      the user changed a box: its text in the table's font again (a long
-//                         text scrolls), and every box's words told anew
+//                         text scrolls), and every box's words told anew, beside each box and
+//                         on the answer line
 //   what Calculate writes is shown whole (a smaller size of the box's font where it is wider
 //   than the box) and the words are told anew
 //   Rescaled()            the window's scale changed: the written texts fitted again
@@ -34,7 +35,7 @@ class MainPresenter final : private CalculateWindow {
   void Pressed(std::string_view button);
   // The box's text changed. A change that the presenter itself is writing is not the user's.
   void TextChanged(Box box);
-  // Tells each box's words again, from the texts the boxes hold now.
+  // Tells each box's words again, from the texts the boxes hold now, and the answer line.
   void DescribeBoxes();
   // Fits each box's text to the box again, as after Calculate: the window's scale has changed.
   void Rescaled();

@@ -83,6 +83,20 @@ std::array<std::string, 3> BoxDescriptions(const CalculateWindow& window) {
           SpanBoxDescription(from, to, window.BoxText(Box::Span))};
 }
 
+std::string AnswerLine(const std::array<std::string, 3>& descriptions) {
+  const auto said = [&](Box box, std::string_view name) {
+    const std::string& words = descriptions[static_cast<std::size_t>(box)];
+    return words.empty() ? std::string() : std::string(name) + ": " + words;
+  };
+  const auto joined = [](const std::string& first, std::string_view between,
+                         const std::string& second) {
+    if (first.empty() || second.empty()) return first + second;
+    return first + std::string(between) + second;
+  };
+  const std::string dates = joined(said(Box::FromDate, "From"), "; ", said(Box::ToDate, "To"));
+  return joined(dates, "\n", said(Box::Span, "Span"));
+}
+
 double FittedPoints(double table_points, const std::function<bool(double points)>& fits) {
   if (fits(table_points)) return table_points;
   for (double points = table_points - 0.25; points >= kSmallestFittedPoints; points -= 0.25)

@@ -65,6 +65,14 @@ std::string SpanBoxDescription(std::string_view from_text, std::string_view to_t
 // Span as the two functions above describe them, from the texts the boxes hold now.
 std::array<std::string, 3> BoxDescriptions(const CalculateWindow& window);
 
+// The main window's answer line (its control, kAnswerLine): what the three boxes tell, as
+// BoxDescriptions gives it, without hovering. The dates on the first line, the Span on the second;
+// a box that tells nothing is left out, and with nothing to tell the line is empty:
+//   "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997
+//    Span: 30 days later (4 weeks and 2 days; 22 weekdays)"
+inline constexpr std::string_view kAnswerLine = "lblAnswer";
+std::string AnswerLine(const std::array<std::string, 3>& descriptions);
+
 // The size of the box's font that shows a text that Calculate writes whole: `table_points` when
 // `fits` says the text fits at it; else the largest size a quarter point at a time below it that
 // fits, and never below kSmallestFittedPoints (which it gives when nothing larger fits).

@@ -123,7 +123,9 @@ def main():
         wanted = [("label", "Tessavel"), ("label", "From Date"), ("text", "From Date"),
                   ("label", "To Date"), ("text", "To Date"), ("label", "Span"), ("text", "Span"),
                   ("push button", "Calculate"), ("push button", "Exit"),
-                  ("push button", "About")]
+                  ("push button", "About"),
+                  ("label", "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997\n"
+                            "Span: 30 days later (4 weeks and 2 days; 22 weekdays)")]
         if heard != wanted:
             failures.append(f"the main window is heard as {heard}")
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "About"))

@@ -294,6 +294,26 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(from->accessibleDescription(), QString());
   }
 
+  void aSpanTypedInCalendarTermsIsLaidAndAnswered() {
+    auto* answer = window_->findChild<QLabel*>("lblAnswer");
+    QVERIFY(answer);
+    Fill("01/31/2024", "", "");
+    QTest::keyClicks(Box("txtSpan"), "3 months");
+    QCOMPARE(answer->text(), QString("From: Wednesday, January 31, 2024\n"
+                                     "Span: 90 days later (12 weeks and 6 days; 64 weekdays)"));
+    Button("btnCalculate")->click();
+    QCOMPARE(Box("txtToDate")->text(), QString("04/30/2024"));
+    QCOMPARE(Box("txtSpan")->text(), QString("3 months"));
+    QCOMPARE(answer->text(),
+             QString("From: Wednesday, January 31, 2024; To: Tuesday, April 30, 2024\n"
+                     "Span: 90 days later (12 weeks and 6 days; 64 weekdays)"));
+    // Whole at this scale: its lines fit the label.
+    QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
+    // A screen reader hears it by its text.
+    QCOMPARE(QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Name),
+             answer->text());
+  }
+
   void spanBoxDescribesTheSpanInCalendarTerms() {
     QLineEdit* span = Box("txtSpan");
     Fill("01/31/2024", "", "");

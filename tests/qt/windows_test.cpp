@@ -109,8 +109,8 @@ class WindowsTest : public MainWindowFixture {
     QList<QRect> before;
     const auto children = window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) before << child->geometry();
-    QCOMPARE(children.size(), 10);
-    for (const QSize size : {QSize(900, 700), QSize(491, 301)}) {
+    QCOMPARE(children.size(), 11);
+    for (const QSize size : {QSize(900, 700), QSize(491, 360)}) {
       window_->resize(size);
       QApplication::processEvents();
       for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
@@ -121,10 +121,10 @@ class WindowsTest : public MainWindowFixture {
   }
 
   void theWindowNeverShrinksPastItsControls() {
-    QCOMPARE(window_->minimumSize(), QSize(491, 301));
+    QCOMPARE(window_->minimumSize(), QSize(491, 360));
     window_->resize(250, 150);
     QApplication::processEvents();
-    QCOMPARE(window_->size(), QSize(491, 301));
+    QCOMPARE(window_->size(), QSize(491, 360));
     // Every button is still inside the window.
     for (const char* name : {"btnCalculate", "btnExit", "btnAbout"})
       QVERIFY(window_->rect().contains(Button(name)->geometry()));
@@ -148,7 +148,7 @@ class WindowsTest : public MainWindowFixture {
       QVERIFY2(frame.left() == area.left(), qPrintable(where));
     QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(where));
     // Where it fits where the table puts it, it stays there.
-    if (area.contains(QRect(95, 127, 491, 301).marginsAdded(QMargins(8, 40, 8, 8))))
+    if (area.contains(QRect(95, 127, 491, 360).marginsAdded(QMargins(8, 40, 8, 8))))
       QCOMPARE(window_->geometry().topLeft(), QPoint(95, 127));
   }
 
@@ -176,7 +176,7 @@ class WindowsTest : public MainWindowFixture {
     };
     QCOMPARE(names(window_.get()),
              QString("Label1 lblFromDate txtFromDate Label4 txtToDate Label3 txtSpan "
-                     "btnCalculate btnExit btnAbout"));
+                     "btnCalculate btnExit btnAbout lblAnswer"));
     Button("btnAbout")->click();
     QCOMPARE(names(OpenAboutWindows().first()),
              QString("Label1 IconPic Label3 Label4 Label2 Label5 Command1"));

@@ -153,6 +153,24 @@ describe("the page", () => {
     assert.equal(await accessibleDescription(page, "textbox", "Span"), "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   });
 
+  test("reads a span typed in calendar terms, and shows the answer line as a status", async () => {
+    await fill(page, "01/31/2024", "", "");
+    await box(page, "Span").pressSequentially("3 months");
+    const answer = page.getByRole("status");
+    assert.equal(await answer.innerText(),
+                 "From: Wednesday, January 31, 2024\n" +
+                 "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+    assert.equal(await answer.getAttribute("aria-live"), "polite");
+    await button(page, "Calculate").click();
+    assert.deepEqual(await boxes(page), ["01/31/2024", "04/30/2024", "3 months"]);
+    assert.equal(await answer.innerText(),
+                 "From: Wednesday, January 31, 2024; To: Tuesday, April 30, 2024\n" +
+                 "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+    await fill(page, "12/13/2026", "", "1.5 months");
+    await button(page, "Calculate").click();
+    assert.equal((await openMessage(page)).text, "The span that you entered is invalid");
+  });
+
   test("About: beside the main window, centred, the sign in its credit line, OK or Enter closes it", async () => {
     // Tall enough that About, centred, leaves the main window's buttons free to click.
     await page.setViewportSize({ width: 1280, height: 900 });

@@ -210,6 +210,33 @@ void TellsEachBoxInWords() {
   Set("txtSpan", L"30");
 }
 
+void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
+  HWND answer = GetDlgItem(main_window, ControlId(kMainWindow, "lblAnswer"));
+  Set("txtFromDate", L"01/31/2024");
+  Set("txtToDate", L"");
+  Set("txtSpan", L"");
+  Type(Box("txtSpan"), L"3 months");
+  const std::wstring typed =
+      L"From: Wednesday, January 31, 2024\r\n"
+      L"Span: 90 days later (12 weeks and 6 days; 64 weekdays)";
+  const bool after_typing = WaitFor<bool>([&] { return Text(answer) == typed; }, 3000);
+  const std::wstring seen_typing = Text(answer);
+  Click(main_window, "btnCalculate", kMainWindow);
+  const bool road = BoxBecomes("txtToDate", L"04/30/2024");
+  const std::wstring calculated =
+      L"From: Wednesday, January 31, 2024; To: Tuesday, April 30, "
+      L"2024\r\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)";
+  const bool after_calculate = WaitFor<bool>([&] { return Text(answer) == calculated; }, 3000);
+  Check("a typed 3 months lays To Date at the month's end, the Span kept as typed",
+        road && Text(Box("txtSpan")) == L"3 months",
+        Text(Box("txtToDate")) + L" / " + Text(Box("txtSpan")));
+  Check("the answer line follows typing and Calculate", after_typing && after_calculate,
+        seen_typing + L" / " + Text(answer));
+  Set("txtFromDate", L"12/01/1997");
+  Set("txtToDate", L"12/31/1997");
+  Set("txtSpan", L"30");
+}
+
 void TabsInTheUsersOrder() {
   auto focus = [] { return Focus(); };
   // A click in the From Date box puts the focus there.

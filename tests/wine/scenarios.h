@@ -14,6 +14,7 @@ void RunsCalculateOnEnterAndIgnoresEscape();
 void ShowsTheFourMessages();
 void ShowsAWideResultWholeInASmallerFont(UINT dpi);
 void TellsEachBoxInWords();
+void ReadsASpanInCalendarTermsAndShowsTheAnswer();
 void TabsInTheUsersOrder();
 
 // About, the focus and the default button (about_scenarios.cpp). The first leaves About open

@@ -47,6 +47,7 @@ int wmain(int argc, wchar_t** argv) {
   ShowsTheFourMessages();
   ShowsAWideResultWholeInASmallerFont(dpi);
   TellsEachBoxInWords();
+  ReadsASpanInCalendarTermsAndShowsTheAnswer();
   TabsInTheUsersOrder();
   const HWND about = OpensOneCentredAboutWithTheSign(dpi);
   DrawsTheFaceFillingItsBox(about, dpi);

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -120,6 +121,12 @@ void MainWindow::Describe(Box box, const std::string& words) {
   if (line.toolTip() == text) return;
   line.setToolTip(text);
   line.setAccessibleDescription(text);
+}
+
+void MainWindow::ShowAnswer(const std::string& text) {
+  auto* answer = controls_.Get<QLabel>(window_logic::kAnswerLine);
+  const QString shown = ToQString(text);
+  if (answer->text() != shown) answer->setText(shown);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,

@@ -46,6 +46,8 @@ class MainWindow : public QWidget, private MainView {
   bool TextFits(Box box, const std::string& text, double points) const override;
   // As the box's tooltip and accessible description.
   void Describe(Box box, const std::string& words) override;
+  // A QLabel, which tells screen readers of its new name itself.
+  void ShowAnswer(const std::string& text) override;
   // A QMessageBox; afterwards the focus goes back to the control that had it.
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
                    std::optional<std::string_view> title) override;

@@ -151,6 +151,10 @@ QWidget* CreateControl(QWidget& window, const layout::Control& entry) {
       auto* label = new QLabel(ToQString(entry.caption), &window);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(alignment);
+      if (entry.wraps) {
+        label->setWordWrap(true);
+        label->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+      }
       return label;
     }
     case layout::ControlKind::PictureBox:

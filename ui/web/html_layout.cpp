@@ -64,6 +64,9 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
     const char* level = &window == &layout::kMainWindow ? "h1" : "h2";
     return std::string("<") + level + " " + common + ">" + caption + "</" + level + ">";
   }
+  // A live label is a status line: a change of its text is told, politely.
+  if (control.live)
+    return "<p " + common + " role=\"status\" aria-live=\"polite\">" + caption + "</p>";
   if (!control.labels.empty())
     return "<label for=\"" + ElementId(window, control.labels) + "\" " + common + ">" + caption +
            "</label>";

@@ -96,6 +96,8 @@ std::string ColorValue(layout::ColorRef color) {
 std::string ControlStyle(const layout::Control& control) {
   std::string style = Place(control) + FontStyle(control.font);
   if (control.alignment == layout::Alignment::Centre) style += "text-align:center;";
+  // Lines broken where the text breaks them, and between words where a line is too long.
+  if (control.wraps) style += "white-space:pre-line;";
   if (control.kind == layout::ControlKind::Label) {
     if (control.background != layout::kDefaultColor)
       style += "background:" + ColorValue(control.background) + ";";

@@ -69,6 +69,11 @@ class PageView final : public MainView {
     dom::SetText(WordsId(id), words);
   }
 
+  // A status line, which screen readers tell politely when it changes.
+  void ShowAnswer(const std::string& text) override {
+    dom::SetText(ElementId(kMain, window_logic::kAnswerLine), text);
+  }
+
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
                    std::optional<std::string_view> title) override {
     // Every message ends the command, so nothing waits for the box to be dismissed.

@@ -132,6 +132,17 @@ void MainWindow::Describe(Box box, const std::string& description) {
   SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void MainWindow::ShowAnswer(const std::string& text) {
+  HWND answer = Control(window_logic::kAnswerLine);
+  // Windows breaks lines at "\r\n".
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  if (WindowText(answer) != lines) SetWindowText(answer, lines);
+}
+
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
                              std::optional<std::string_view> title) {
   // Once the message is dismissed, typing goes where it went before.

@@ -41,6 +41,8 @@ class MainWindow : public LayoutWindow, private MainView {
   void SetBoxPoints(Box box, double points) override;
   // As the box's tooltip; none before the tooltips exist (after the first paint).
   void Describe(Box box, const std::string& words) override;
+  // A STATIC control, which breaks its lines between words itself.
+  void ShowAnswer(const std::string& text) override;
 
   HWND BoxFor(Box box) const;
   // The box's table font at `points`, at the window's dpi; the caller deletes it.
