@@ -1,4 +1,5 @@
-// What one Calculate costs on each road, and ReadDateBox alone. Not run by the tests.
+// What one Calculate costs on each road, with days and with spans in calendar terms, ReadDateBox
+// alone, and the Span's words. Not run by the tests.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -42,6 +43,19 @@ void BM_FromDateRoad(benchmark::State& state) {
 void BM_SpanRoad(benchmark::State& state) {
   RunRoad(state, {"12/01/1997", "12/31/1997", ""}, Box::Span);
 }
+// Spans in calendar terms: read, then laid months first, then days; weekdays past the weekends.
+void BM_ToDateRoadInMonths(benchmark::State& state) {
+  RunRoad(state, {"01/31/2024", "", "1 year, 2 months and 3 days"}, Box::ToDate);
+}
+void BM_ToDateRoadIso(benchmark::State& state) {
+  RunRoad(state, {"01/31/2024", "", "P1Y2M3W4D"}, Box::ToDate);
+}
+void BM_FromDateRoadInWeekdays(benchmark::State& state) {
+  RunRoad(state, {"", "12/25/2026", "10 business days"}, Box::FromDate);
+}
+void BM_ReadSpanInTerms(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReadSpanInTerms("1 year, 2 months and 3 days"));
+}
 void BM_ReadDateBox(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("12/01/1997"));
 }
@@ -60,14 +74,29 @@ void BM_DescribeSpanTypedForms(benchmark::State& state) {
     benchmark::DoNotOptimize(DescribeSpanBox("December 1, 1997", "Jan 2 1999", "-1,234.5"));
 }
 
+// The words of a span in calendar terms, and of the longest span with its weekdays counted.
+void BM_DescribeSpanInMonths(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(DescribeSpanBox("01/31/2024", "", "1 year, 2 months and 3 days"));
+}
+void BM_DescribeSpanLongWithWeekdays(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DescribeSpanBox("01/01/0100", "12/31/9999", ""));
+}
+
 BENCHMARK(BM_ToDateRoad);
+BENCHMARK(BM_ToDateRoadInMonths);
+BENCHMARK(BM_ToDateRoadIso);
+BENCHMARK(BM_FromDateRoadInWeekdays);
 BENCHMARK(BM_FromDateRoad);
 BENCHMARK(BM_SpanRoad);
+BENCHMARK(BM_ReadSpanInTerms);
 BENCHMARK(BM_ReadDateBox);
 BENCHMARK(BM_ReadDateBoxTypedForm);
 BENCHMARK(BM_DescribeSpanFromDate);
 BENCHMARK(BM_DescribeSpanBetweenDates);
 BENCHMARK(BM_DescribeSpanTypedForms);
+BENCHMARK(BM_DescribeSpanInMonths);
+BENCHMARK(BM_DescribeSpanLongWithWeekdays);
 
 }  // namespace
 }  // namespace tessavel

@@ -103,7 +103,13 @@ class Scanner {
 };
 
 // The value of a count, which Count has checked to be digits with at most one point in them.
+// Whole counts of up to 15 digits, the most common by far, are summed directly: exact in a double.
 double CountValue(std::string_view digits) {
+  if (digits.size() <= 15 && digits.find('.') == std::string_view::npos) {
+    double value = 0;
+    for (const char digit : digits) value = value * 10 + (digit - '0');
+    return value;
+  }
   return decimal_reading::ReadDecimal(digits).value_or(0.0);
 }
 
