@@ -25,6 +25,9 @@ inline constexpr std::string_view kLessThanAMinute = "Less than a minute";
 inline constexpr std::string_view kLater = " later";
 inline constexpr std::string_view kEarlier = " earlier";
 
+// What the program is, in a line: the web page's description and its manifest's.
+inline constexpr std::string_view kDescription =
+    "Days between two dates, or the date a number of days away";
 // The web page, where a tab that the page did not open cannot be closed by Exit.
 inline constexpr std::string_view kEnded = "Tessavel has ended. Close this tab, or start again.";
 inline constexpr std::string_view kStartAgain = "Start again";

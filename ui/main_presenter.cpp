@@ -15,8 +15,22 @@ void MainPresenter::Load() {
   window_logic::LoadMainWindow(*this);
 }
 
+void MainPresenter::Load(const std::array<std::optional<std::string>, 3>& given) {
+  Load();
+  for (const Box box : kBoxes) {
+    const auto& text = given[static_cast<std::size_t>(box)];
+    if (!text) continue;
+    // As typed: in the table's font, a long text scrolling.
+    view_.WriteBoxText(box, *text);
+    TextChanged(box);
+  }
+}
+
 void MainPresenter::Pressed(std::string_view button) {
-  if (button == "btnCalculate") Calculate(*this);
+  if (button == "btnCalculate") {
+    Calculate(*this);
+    view_.Calculated();
+  }
   if (button == "btnAbout") view_.OpenAbout();
   if (button == "btnExit") view_.EndProgram();
 }

@@ -15,6 +15,8 @@
 // table's default.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,10 @@ class MainPresenter final : private CalculateWindow {
   MainPresenter(const MainPresenter&) = delete;
   MainPresenter& operator=(const MainPresenter&) = delete;
 
-  // The Load of the main window.
+  // The Load of the main window; with `given` texts (the web page's address), each box given one
+  // holds it as typed instead.
   void Load();
+  void Load(const std::array<std::optional<std::string>, 3>& given);
   // A push button of the main window's table was pressed; other names do nothing.
   void Pressed(std::string_view button);
   // The box's text changed. A change that the presenter itself is writing is not the user's.

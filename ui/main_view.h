@@ -42,6 +42,9 @@ class MainView {
   virtual void OpenAbout() = 0;
   // Ends the program: both windows close.
   virtual void EndProgram() = 0;
+
+  // Calculate has run: what the boxes hold is its answer (the web page puts it in the address).
+  virtual void Calculated() {}
 };
 
 }  // namespace tessavel

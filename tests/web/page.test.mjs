@@ -74,7 +74,7 @@ describe("the page", () => {
       [["", "bad", "30"], "To Date", { title: "You blew it!", text: "The To Date is in error", icon: true }],
       [["12/01/1997", "", "x"], "Span", { title: "Tessavel", text: "The span that you entered is invalid", icon: false }],
     ];
-    for (const [typed, enterIn, expected] of cases) {
+    for (const [index, [typed, enterIn, expected]] of cases.entries()) {
       await fill(page, ...typed);
       await box(page, enterIn).press("Enter");
       assert.deepEqual(await openMessage(page), expected);
@@ -83,14 +83,57 @@ describe("the page", () => {
       assert.equal(await dialog.count(), 1);
       assert.equal(await accessibleDescription(page, "alertdialog", expected.title), expected.text);
       assert.equal(await focusedId(page), "message-ok");
-      // Escape leaves it open; Enter on OK closes it.
-      await page.keyboard.press("Escape");
-      assert.ok(await dialog.isVisible());
-      await page.keyboard.press("Enter");
+      // Enter on OK closes it, and so does Escape, as on the desktops; the boxes are kept.
+      await page.keyboard.press(index % 2 ? "Escape" : "Enter");
       await dialog.waitFor({ state: "hidden" });
       assert.equal(await focusedId(page), (await box(page, enterIn).getAttribute("id")));
+      assert.deepEqual(await boxes(page), typed);
     }
     assert.equal(await beeps(), 0);
+  });
+
+  test("Calculate looks like the default button until another button has the focus", async () => {
+    const looksDefault = () => page.evaluate(() =>
+      [...document.querySelectorAll("#Form1 button[data-default]")].map((b) => b.id));
+    assert.deepEqual(await looksDefault(), ["btnCalculate"]);
+    await button(page, "Exit").focus();
+    assert.deepEqual(await looksDefault(), ["btnExit"]);
+    await box(page, "Span").focus();
+    assert.deepEqual(await looksDefault(), ["btnCalculate"]);
+    // The boxes ask a phone's keyboard for a Go key and nothing that changes what is typed.
+    for (const name of ["From Date", "To Date", "Span"]) {
+      const attributes = await box(page, name).evaluate((b) =>
+        ["enterkeyhint", "autocomplete", "autocapitalize", "autocorrect", "spellcheck"]
+          .map((a) => b.getAttribute(a)));
+      assert.deepEqual(attributes, ["go", "off", "off", "off", "false"]);
+    }
+  });
+
+  test("takes the boxes from the address and puts the answer there", async () => {
+    const { context: first, page: given, problems: seen } = await openPage(
+      session.browser, session.server.url + "?from=01%2F31%2F2024&to=&span=3+months");
+    assert.deepEqual(await boxes(given), ["01/31/2024", "", "3 months"]);
+    await button(given, "Calculate").click();
+    assert.deepEqual(await boxes(given), ["01/31/2024", "04/30/2024", "3 months"]);
+    assert.equal(await given.evaluate(() => location.search),
+                 "?from=01/31/2024&to=04/30/2024&span=3%20months");
+    // Reloaded, the address gives the same answer.
+    await given.reload();
+    await given.waitForSelector("html[data-ready]");
+    assert.deepEqual(await boxes(given), ["01/31/2024", "04/30/2024", "3 months"]);
+    // Hostile values are text, or refused: nothing runs, and a missing box keeps its start.
+    const today = (await boxes(page))[0];
+    const markup = encodeURIComponent('<img src=x onerror="window.ran=1">');
+    const long = "1".repeat(10000);
+    const { context: second, page: hostile, problems } = await openPage(
+      session.browser, session.server.url + `?from=${markup}&to=%zz&span=${long}&from=2`);
+    assert.deepEqual(await boxes(hostile),
+                     ['<img src=x onerror="window.ran=1">', today, long]);
+    assert.equal(await hostile.evaluate(() => window.ran), undefined);
+    assert.equal(await hostile.locator("img[src=x]").count(), 0);
+    assert.deepEqual([...seen, ...problems], []);
+    await first.close();
+    await second.close();
   });
 
   test("beeps for a result beyond the calendar and leaves the box empty", async () => {
@@ -218,12 +261,15 @@ describe("the page", () => {
   test("Exit in a tab that it cannot close says that the program has ended", async () => {
     // A tab with a page before this one: the browser does not let the page close it.
     const tab = await page.context().newPage();
+    const said = [];
+    tab.on("console", (message) => said.push(`${message.type()}: ${message.text()}`));
     await tab.goto(session.server.url + "manifest.webmanifest");
     await tab.goto(session.server.url);
     await tab.waitForSelector("html[data-ready]");
     await tab.getByRole("button", { name: "About" }).click();
     await tab.getByRole("button", { name: "Exit" }).click();
     await tab.getByText("Tessavel has ended.").waitFor();
+    assert.deepEqual(said, []);  // the page did not ask to close what it may not close
     assert.equal(await tab.getByRole("textbox").count(), 0);
     assert.equal(await tab.getByRole("dialog").count(), 0);
     assert.equal(await tab.evaluate(() => document.activeElement.id), "start-again");

@@ -25,6 +25,8 @@ void tessavel_js_measure(const char* id, int id_length, double* values);
 void tessavel_js_beep(double hertz, double seconds);
 void tessavel_js_close_window(int handle);
 void tessavel_js_reload();
+char* tessavel_js_query();
+void tessavel_js_replace_query(const char* query, int length);
 void tessavel_js_listen(const char* id, int id_length, const char* type, int type_length,
                         int handle, int capture);
 void tessavel_js_mark_ready();
@@ -118,6 +120,14 @@ void CloseWindow(int refused) {
 
 void Reload() {
   tessavel_js_reload();
+}
+
+std::string Query() {
+  return Taken(tessavel_js_query());
+}
+
+void ReplaceQuery(std::string_view query) {
+  tessavel_js_replace_query(query.data(), Length(query));
 }
 
 void MarkReady() {

@@ -42,6 +42,10 @@ void Beep(double hertz, double seconds);
 // handler the event `refused`.
 void CloseWindow(int refused);
 void Reload();
+// The query of the page's address, "?from=..." or empty; and a new one in its place, without a
+// new entry in the history.
+std::string Query();
+void ReplaceQuery(std::string_view query);
 // Marks the moment that the page works (for measuring).
 void MarkReady();
 

@@ -110,11 +110,31 @@ mergeInto(LibraryManager.library, {
     tone.stop(audio.currentTime + seconds);
   },
 
-  // Closes the window where the browser lets a page do so; then, a moment later, calls the
-  // program back with whether the window is still there.
+  // Closes the window where the browser lets a page do so (a window that a script opened, one with
+  // no page before this one, an installed app's window), without asking where it would refuse;
+  // then, a moment later, calls the program back where the window is still there.
   tessavel_js_close_window: function(handle) {
-    window.close();
+    const app = matchMedia("(display-mode: standalone), (display-mode: minimal-ui)").matches;
+    if (window.opener || history.length <= 1 || app) window.close();
     setTimeout(() => { if (!window.closed) _tessavel_event(handle, 0, 0); }, 0);
+  },
+
+  // The query of the page's address ("?from=...").
+  tessavel_js_query: function() {
+    const text = location.search;
+    const size = lengthBytesUTF8(text) + 1;
+    const memory = _malloc(size);
+    stringToUTF8(text, memory, size);
+    return memory;
+  },
+
+  // Puts a query into the address without a new entry in the history; where the browser refuses
+  // (a page opened from disk, in some browsers), the address stays as it is.
+  tessavel_js_replace_query: function(query, length) {
+    try {
+      history.replaceState(history.state, "", UTF8ToString(query, length));
+    } catch (refused) {
+    }
   },
 
   tessavel_js_reload: function() {

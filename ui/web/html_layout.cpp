@@ -42,10 +42,13 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
   const std::string caption = Escaped(control.caption);
   switch (control.kind) {
     case layout::ControlKind::PushButton:
-      return "<button type=\"button\" " + common + ">" + caption + "</button>";
+      // The window's default button looks it until another button takes the focus.
+      return "<button type=\"button\" " + common +
+             (control.default_button ? " data-default=\"true\"" : "") + ">" + caption + "</button>";
     case layout::ControlKind::TextBox: {
       std::string box = "<input type=\"text\" " + common +
-                        " autocomplete=\"off\" spellcheck=\"false\" aria-describedby=\"" +
+                        " enterkeyhint=\"go\" autocomplete=\"off\" autocapitalize=\"off\" "
+                        "autocorrect=\"off\" spellcheck=\"false\" aria-describedby=\"" +
                         WordsId(id) + "\"";
       if (control.max_length > 0)
         box += " maxlength=\"" + std::to_string(control.max_length) + "\"";
@@ -108,9 +111,11 @@ std::string PageHtml(const PageLinks& links) {
   using namespace page_ids;
   return "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<meta name=\"color-scheme\" content=\"light dark\">\n<title>" +
-         caption + "</title>\n" + links.head + "<style>" + PageCss() + "</style>\n" + links.script +
-         "</head>\n<body>\n<div " + id(kDesk) + " class=\"desk\">\n<main " + id(main.name) +
+         "<meta name=\"color-scheme\" content=\"light dark\">\n<meta name=\"description\" "
+         "content=\"" +
+         Escaped(texts::kDescription) + "\">\n<title>" + caption + "</title>\n" + links.head +
+         "<style>" + PageCss() + "</style>\n" + links.script + "</head>\n<body>\n<div " +
+         id(kDesk) + " class=\"desk\">\n<main " + id(main.name) +
          " class=\"window\" aria-label=\"" + caption + "\">" + ClientHtml(main, links) +
          "</main>\n</div>\n"
          // About opens beside the main window, which it does not hold up.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/identity.h"
+#include "core/user_texts.h"
 
 namespace tessavel::web {
 namespace {
@@ -102,7 +103,8 @@ std::string SingleFilePolicy(std::string_view script) {
 std::string Manifest() {
   const std::string name(kApplicationTitle);
   return "{\n  \"name\": \"" + name + "\",\n  \"short_name\": \"" + name +
-         "\",\n  \"description\": \"Days between two dates, or the date a number of days away\","
+         "\",\n  \"description\": \"" + std::string(texts::kDescription) +
+         "\","
          "\n  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": \"standalone\","
          "\n  \"background_color\": \"#ffffff\",\n  \"theme_color\": \"#0000ff\","
          "\n  \"icons\": [\n"

@@ -153,6 +153,8 @@ std::string PageCss() {
       Units(kBoxPadding) +
       "}"
       "button.control{padding:0}"
+      // The button that Enter presses: a second frame inside its own, as the desktops draw it.
+      "button.control[data-default]{box-shadow:inset 0 0 0 calc(1 * var(--u)) CanvasText}"
       "img.control{image-rendering:pixelated;object-fit:fill}"
       ".control:focus-visible,button:focus-visible{outline:calc(2 * var(--u)) solid var(--ring);"
       "outline-offset:calc(1 * var(--u))}"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "address.h"
 #include "core/identity.h"
 #include "core/user_texts.h"
 #include "dom.h"
@@ -43,7 +44,8 @@ class PageView final : public MainView {
  public:
   void Start() {
     ListenToTheTables();
-    presenter_.Load();
+    // The address may give the boxes their texts.
+    presenter_.Load(BoxesFromQuery(dom::Query()));
     // Typing replaces today's date rather than adding to it.
     dom::Focus(BoxId(Box::FromDate), true);
     dom::MarkReady();
@@ -107,6 +109,12 @@ class PageView final : public MainView {
 
   void EndProgram() override { dom::CloseWindow(On(Act::Ended)); }
 
+  // The answer in the address, to bookmark or to share.
+  void Calculated() override {
+    dom::ReplaceQuery(
+        QueryOfBoxes({BoxText(Box::FromDate), BoxText(Box::ToDate), BoxText(Box::Span)}));
+  }
+
   static std::string DefaultButtonId(const layout::Window& window) {
     return ElementId(window, window_logic::ButtonForEnter(window, {}));
   }
@@ -115,6 +123,7 @@ class PageView final : public MainView {
   enum class Act {
     Press,          // a button of the main window: the presenter presses it
     Type,           // a box of the main window changed
+    FocusInMain,    // the focused button, else the default button, looks like the default
     EnterInBox,     // a key in a box: Enter presses the window's default button
     CloseAbout,     // About's button, OK
     KeyInAbout,     // Enter anywhere in About but on a button, which the browser presses itself
@@ -122,8 +131,8 @@ class PageView final : public MainView {
     AboutClosed,    // the focus goes back to the About button where it was in About
     CloseMessage,   // the message box's OK
     MessageClosed,  // the focus goes back where it was before the message
-    Cancel,         // Escape on a dialog: nothing, no window has a cancel button
-    KeyOnPage,      // Escape anywhere: nothing
+    Cancel,         // Escape on About: nothing, it has no cancel button
+    KeyOnPage,      // Escape: nothing, but in a message box, which it closes as OK does
     Resized,        // About is centred again
     StartAgain,     // after Exit in a tab
     Ended,          // Exit, where the browser would not close the window
@@ -158,10 +167,10 @@ class PageView final : public MainView {
     Listen(kAbout.name, "keydown", Act::KeyInAbout);
     Listen(kAbout.name, "focusin", Act::FocusInAbout);
     Listen(kAbout.name, "close", Act::AboutClosed);
+    Listen(kMain.name, "focusin", Act::FocusInMain);
     Listen(kAbout.name, "cancel", Act::Cancel);
     Listen(page_ids::kMessageOk, "click", Act::CloseMessage);
     Listen(page_ids::kMessage, "close", Act::MessageClosed);
-    Listen(page_ids::kMessage, "cancel", Act::Cancel);
     Listen({}, "keydown", Act::KeyOnPage, {}, true);
     Listen({}, "resize", Act::Resized);
     Listen(page_ids::kStartAgain, "click", Act::StartAgain);
@@ -180,6 +189,15 @@ class PageView final : public MainView {
       case Act::Type:
         if (const auto box = window_logic::BoxNamed(listener.control)) presenter_.TextChanged(*box);
         return false;
+      case Act::FocusInMain: {
+        const std::string_view pressed =
+            window_logic::ButtonForEnter(kMain, ControlOf(kMain, event.target));
+        for (const layout::Control& control : kMain.controls)
+          if (control.kind == layout::ControlKind::PushButton)
+            dom::SetAttribute(ElementId(kMain, control.name), "data-default",
+                              control.name == pressed ? "true" : "");
+        return false;
+      }
       case Act::EnterInBox:
         if (event.key != "Enter") return false;
         presenter_.Pressed(window_logic::ButtonForEnter(kMain, listener.control));
@@ -209,7 +227,7 @@ class PageView final : public MainView {
       case Act::Cancel:
         return true;
       case Act::KeyOnPage:
-        return event.key == "Escape";
+        return event.key == "Escape" && !dom::DialogOpen(page_ids::kMessage);
       case Act::Resized:
         if (dom::DialogOpen(kAbout.name)) CentreAbout();
         return false;

@@ -1,0 +1,92 @@
+#include "address.h"
+
+namespace tessavel::web {
+namespace {
+
+constexpr std::array<std::string_view, 3> kNames{"from", "to", "span"};  // in the order of Box
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A parameter's value decoded; none where an escape is invalid or a control character comes out.
+std::optional<std::string> Decoded(std::string_view value) {
+  std::string text;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    char c = value[i];
+    if (c == '+') {
+      c = ' ';
+    } else if (c == '%') {
+      if (i + 2 >= value.size()) return std::nullopt;
+      const int high = HexValue(value[i + 1]);
+      const int low = HexValue(value[i + 2]);
+      if (high < 0 || low < 0) return std::nullopt;
+      c = static_cast<char>(high * 16 + low);
+      i += 2;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return std::nullopt;
+    text += c;
+  }
+  return text;
+}
+
+bool Unreserved(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~' || c == '/';
+}
+
+std::string Encoded(std::string_view text) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    if (Unreserved(c)) {
+      out += c;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    out += '%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::array<std::optional<std::string>, 3> BoxesFromQuery(std::string_view query) {
+  if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+  std::array<std::optional<std::string>, 3> boxes;
+  std::array<bool, 3> seen{};
+  while (!query.empty()) {
+    const std::size_t end = query.find('&');
+    const std::string_view pair = query.substr(0, end);
+    query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
+    const std::size_t equals = pair.find('=');
+    const std::string_view name = pair.substr(0, equals);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
+    for (std::size_t box = 0; box < kNames.size(); ++box) {
+      if (name != kNames[box] || seen[box]) continue;
+      seen[box] = true;
+      boxes[box] = Decoded(value);
+    }
+  }
+  return boxes;
+}
+
+std::string QueryOfBoxes(const std::array<std::string, 3>& texts) {
+  std::string query;
+  for (std::size_t box = 0; box < kNames.size(); ++box) {
+    query += box == 0 ? '?' : '&';
+    query += kNames[box];
+    query += '=';
+    query += Encoded(texts[box]);
+  }
+  return query;
+}
+
+}  // namespace tessavel::web
