@@ -57,6 +57,20 @@ TEST(PageHtml, GivesEveryElementOneIdAndPointsOnlyAtElementsThatAreThere) {
   for (const Box box : kBoxes) EXPECT_EQ(ids.count(WordsId(window_logic::BoxControlName(box))), 1u);
 }
 
+// No style attribute, so that no policy needs 'unsafe-inline': each control's place is a rule of
+// the one sheet, by its id.
+TEST(PageHtml, HasNoStyleAttributeAndOneSheetWithEveryPlace) {
+  const std::string html = PageHtml({});
+  EXPECT_EQ(Occurrences(html, " style="), 0u);
+  EXPECT_EQ(Occurrences(html, "<style>"), 1u);
+  EXPECT_EQ(Occurrences(html, "<style>" + PageStyleSheet() + "</style>"), 1u);
+  for (const layout::Window* window : {&layout::kMainWindow, &layout::kAboutWindow})
+    for (const layout::Control& control : window->controls)
+      EXPECT_EQ(Occurrences(PageStyleSheet(), "#" + ElementId(*window, control.name) + "{left:"),
+                1u)
+          << control.name;
+}
+
 TEST(PageHtml, MakesEachWindowsTitleItsHeading) {
   const std::string html = PageHtml({});
   EXPECT_EQ(Occurrences(html, "<h1 id=\"Label1\""), 1u);
@@ -126,9 +140,14 @@ TEST(PageFiles, EncodeAndHashAsTheStandardsGive) {
             "JI1qYdIGOLjlwCaTDD5gOaM85Flk/yFn9uzt1BnbBsE=");
   EXPECT_EQ(Base64(Sha256(std::string(1000000, 'a'))),
             "zcduXJkU+5KBocfihNc+Z/GAmkiklyAOBG05zMcRLNA=");
-  EXPECT_EQ(SingleFilePolicy(""),
+  EXPECT_EQ(SingleFilePolicy("", "abc"),
             "default-src 'none'; script-src 'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=' "
-            "'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data:; connect-src data:");
+            "'wasm-unsafe-eval'; style-src 'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; "
+            "img-src data:; connect-src data:");
+  EXPECT_EQ(SitePolicy("abc"),
+            "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src "
+            "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; object-src 'none'; "
+            "base-uri 'none'");
   EXPECT_EQ(DataUrl("image/png", "Man"), "data:image/png;base64,TWFu");
 }
 

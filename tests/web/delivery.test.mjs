@@ -25,6 +25,14 @@ describe("delivery", () => {
     await button(page, "About").click();
     assert.ok(await page.getByRole("img", { name: "Smiling face" }).evaluate((img) => img.naturalWidth > 0));
     assert.deepEqual(problems, []);
+    // Its page carries a policy of its own, for a host that sends none: no inline style but its
+    // one sheet, by its hash; no style attribute anywhere.
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
+    assert.match(policy, /style-src 'sha256-[^']+'/);
+    assert.doesNotMatch(policy, /unsafe-inline/);
+    for (const file of [path.join(site, "index.html"), singleFile])
+      assert.doesNotMatch(await readFile(file, "utf8"), /<[^>]* style=/, file);
+    assert.equal(await page.locator('meta[name="description"]').count(), 1);
     await context.close();
   });
 
@@ -44,6 +52,7 @@ describe("delivery", () => {
     const manifest = JSON.parse(await readFile(path.join(site, "manifest.webmanifest"), "utf8"));
     assert.equal(manifest.name, "Tessavel");
     assert.equal(manifest.display, "standalone");
+    assert.equal(manifest.id, "./");
     const sizes = [];
     for (const icon of manifest.icons) {
       const png = PNG.decode(await readFile(path.join(site, icon.src)));
@@ -70,6 +79,8 @@ describe("delivery", () => {
     const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
     assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval'/);
     assert.match(policy, /default-src 'none'/);
+    assert.match(policy, /style-src 'sha256-[^']+'/);
+    assert.doesNotMatch(policy, /unsafe-inline/);
     await context.close();
   });
 

@@ -7,6 +7,9 @@
 namespace tessavel::web {
 namespace {
 
+// The element of a window's client area, by the window's element ids: "client", "About-client".
+constexpr std::string_view kClient = "client";
+
 // Text as HTML text or an attribute's value.
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -36,9 +39,8 @@ std::string Escaped(std::string_view text) {
 
 std::string ControlHtml(const layout::Window& window, const layout::Control& control,
                         const PageLinks& links) {
-  const std::string style = ControlStyle(control);
   const std::string id = ElementId(window, control.name);
-  const std::string common = "id=\"" + id + "\" class=\"control\" style=\"" + style + "\"";
+  const std::string common = "id=\"" + id + "\" class=\"control\"";
   const std::string caption = Escaped(control.caption);
   switch (control.kind) {
     case layout::ControlKind::PushButton:
@@ -77,7 +79,7 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
 }
 
 std::string ClientHtml(const layout::Window& window, const PageLinks& links) {
-  std::string html = "<div class=\"client\" style=\"" + ClientStyle(window) + "\">";
+  std::string html = "<div class=\"client\" id=\"" + ElementId(window, kClient) + "\">";
   for (const layout::Control* control : window_logic::ReadingOrder(window))
     html += ControlHtml(window, *control, links);
   return html + "</div>";
@@ -89,6 +91,18 @@ constexpr std::string_view kExclamation =
     "11h-1.8zM16 23a1.8 1.8 0 1 1 0 3.6 1.8 1.8 0 0 1 0-3.6z\"/></svg>";
 
 }  // namespace
+
+std::string PageStyleSheet() {
+  // Every place, size, font and colour as a rule of the sheet, by element id: the page has no
+  // style attribute, so that a policy can allow its one sheet by its hash.
+  std::string sheet = PageCss();
+  for (const layout::Window* window : {&layout::kMainWindow, &layout::kAboutWindow}) {
+    sheet += "#" + ElementId(*window, kClient) + "{" + ClientStyle(*window) + "}";
+    for (const layout::Control& control : window->controls)
+      sheet += "#" + ElementId(*window, control.name) + "{" + ControlStyle(control) + "}";
+  }
+  return sheet;
+}
 
 std::string ElementId(const layout::Window& window, std::string_view control) {
   if (&window == &layout::kMainWindow) return std::string(control);
@@ -111,10 +125,14 @@ std::string PageHtml(const PageLinks& links) {
   using namespace page_ids;
   return "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<meta name=\"color-scheme\" content=\"light dark\">\n<meta name=\"description\" "
+         "<meta name=\"color-scheme\" content=\"light dark\">\n"
+         // The browser's own frame around the page in the page's colours, light and dark.
+         "<meta name=\"theme-color\" content=\"#ffffff\" media=\"(prefers-color-scheme: light)\">\n"
+         "<meta name=\"theme-color\" content=\"#121212\" media=\"(prefers-color-scheme: dark)\">\n"
+         "<meta name=\"description\" "
          "content=\"" +
          Escaped(texts::kDescription) + "\">\n<title>" + caption + "</title>\n" + links.head +
-         "<style>" + PageCss() + "</style>\n" + links.script + "</head>\n<body>\n<div " +
+         "<style>" + PageStyleSheet() + "</style>\n" + links.script + "</head>\n<body>\n<div " +
          id(kDesk) + " class=\"desk\">\n<main " + id(main.name) +
          " class=\"window\" aria-label=\"" + caption + "\">" + ClientHtml(main, links) +
          "</main>\n</div>\n"

@@ -41,6 +41,10 @@ struct PageLinks {
   std::string face_srcset;  // the same drawn for other pixel ratios ("face-40.png 1.25x, ...")
 };
 
+// The page's style sheet: its rules, and every control's place, font and colours by its id. The
+// page has no style attribute: a policy allows the sheet by its hash.
+std::string PageStyleSheet();
+
 // The whole page: the main window, the About window and the message box, hidden until needed.
 std::string PageHtml(const PageLinks& links);
 

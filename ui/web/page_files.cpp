@@ -95,9 +95,15 @@ std::string DataUrl(std::string_view media_type, std::string_view bytes) {
   return "data:" + std::string(media_type) + ";base64," + Base64(bytes);
 }
 
-std::string SingleFilePolicy(std::string_view script) {
+std::string SitePolicy(std::string_view style_sheet) {
+  return "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-" +
+         Base64(Sha256(style_sheet)) + "'; object-src 'none'; base-uri 'none'";
+}
+
+std::string SingleFilePolicy(std::string_view script, std::string_view style_sheet) {
   return "default-src 'none'; script-src 'sha256-" + Base64(Sha256(script)) +
-         "' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data:; connect-src data:";
+         "' 'wasm-unsafe-eval'; style-src 'sha256-" + Base64(Sha256(style_sheet)) +
+         "'; img-src data:; connect-src data:";
 }
 
 std::string Manifest() {
@@ -105,7 +111,8 @@ std::string Manifest() {
   return "{\n  \"name\": \"" + name + "\",\n  \"short_name\": \"" + name +
          "\",\n  \"description\": \"" + std::string(texts::kDescription) +
          "\","
-         "\n  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": \"standalone\","
+         "\n  \"id\": \"./\",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": "
+         "\"standalone\","
          "\n  \"background_color\": \"#ffffff\",\n  \"theme_color\": \"#0000ff\","
          "\n  \"icons\": [\n"
          "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"

@@ -14,10 +14,14 @@ std::string Base64(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 // "data:image/png;base64,..."
 std::string DataUrl(std::string_view media_type, std::string_view bytes);
-// The single file's Content-Security-Policy: its one inline script allowed by its hash, the
-// compiling of WebAssembly, the page's own styles and the data: URLs that hold its pictures and
-// its WebAssembly, and nothing else.
-std::string SingleFilePolicy(std::string_view script);
+// The site's Content-Security-Policy, which its page carries itself for a host that sends none:
+// scripts, the WebAssembly, pictures and the manifest from the site alone, and its one style
+// sheet by its hash.
+std::string SitePolicy(std::string_view style_sheet);
+// The single file's: its one inline script and its one style sheet allowed by their hashes, the
+// compiling of WebAssembly and the data: URLs that hold its pictures and its WebAssembly, and
+// nothing else.
+std::string SingleFilePolicy(std::string_view script, std::string_view style_sheet);
 
 // The web app manifest.
 std::string Manifest();

@@ -53,6 +53,9 @@ int WriteSite(const std::string& site) {
   links.script = "<script src=\"tessavel.js\" defer></script>\n";
   // The WebAssembly is asked for at once, beside the script rather than after it.
   links.head =
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+      tessavel::web::SitePolicy(tessavel::web::PageStyleSheet()) +
+      "\">\n"
       "<link rel=\"preload\" href=\"tessavel.wasm\" as=\"fetch\" type=\"application/wasm\" "
       "crossorigin>\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
@@ -88,8 +91,8 @@ int WriteSingleFile(const std::string& site, const std::string& script_path,
   };
   tessavel::web::PageLinks links;
   links.head = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-               tessavel::web::SingleFilePolicy(*script) + "\">\n<link rel=\"icon\" href=\"" +
-               picture("icon-32.png") + "\" sizes=\"32x32\">\n";
+               tessavel::web::SingleFilePolicy(*script, tessavel::web::PageStyleSheet()) +
+               "\">\n<link rel=\"icon\" href=\"" + picture("icon-32.png") + "\" sizes=\"32x32\">\n";
   // At the end of the body, where the page that it fills in is already there.
   links.body_end = "<script>" + *script + "</script>\n";
   links.face_src = picture("face.png");
