@@ -8,9 +8,21 @@ import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
 
 import { PNG } from "./png.mjs";
-import { box, browserSession, button, fill, openPage, singleFile, site } from "./support.mjs";
+import {
+  box, browserSession, button, fill, openPage, serveSite, singleFile, site,
+} from "./support.mjs";
 
 const session = browserSession();
+
+// What `read` gives once `done` says so, or after ten seconds.
+async function poll(read, done) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const value = await read();
+    if (done(value) || Date.now() > deadline) return value;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
 
 async function calculates(page) {
   await fill(page, "12/01/1997", "", "30");
@@ -34,6 +46,39 @@ describe("delivery", () => {
       assert.doesNotMatch(await readFile(file, "utf8"), /<[^>]* style=/, file);
     assert.equal(await page.locator('meta[name="description"]').count(), 1);
     await context.close();
+  });
+
+  test("offline once visited, and a new build taken on the next load", async () => {
+    // A server of its own, whose files this test can change as a new build would.
+    const changed = {};
+    const server = await serveSite(undefined, changed);
+    const { page, problems, context } = await openPage(session.browser, server.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout: 20000 });
+    const kept = await page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith("tessavel-")));
+    assert.equal(kept.length, 1);
+    // No network: the page, its address's boxes and Calculate all work from the cache.
+    await context.setOffline(true);
+    await page.goto(server.url + "?from=12%2F01%2F1997&to=&span=30");
+    await page.waitForSelector("html[data-ready]");
+    await button(page, "Calculate").click();
+    assert.equal(await box(page, "To Date").inputValue(), "12/31/1997");
+    // A new build: the next load finds the new worker, which keeps the new files in a cache of
+    // its own and deletes the old one; the load after it is the new build.
+    await context.setOffline(false);
+    const worker = await readFile(path.join(site, "sw.js"), "utf8");
+    changed["/sw.js"] = worker.replace(/const CACHE = "[^"]*"/, 'const CACHE = "tessavel-next"');
+    changed["/index.html"] = (await readFile(path.join(site, "index.html"), "utf8"))
+      .replace("<title>", "<title>Next ");
+    await page.reload();
+    assert.deepEqual(await poll(() => page.evaluate(() => caches.keys()),
+                                (names) => names.join() === "tessavel-next"), ["tessavel-next"]);
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    assert.match(await page.title(), /^Next /);
+    assert.deepEqual(problems, []);
+    await context.close();
+    server.close();
   });
 
   test("the window is drawn before the WebAssembly arrives", async () => {

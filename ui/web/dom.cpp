@@ -29,6 +29,7 @@ char* tessavel_js_query();
 void tessavel_js_replace_query(const char* query, int length);
 void tessavel_js_listen(const char* id, int id_length, const char* type, int type_length,
                         int handle, int capture);
+void tessavel_js_register_worker(const char* url, int length);
 void tessavel_js_mark_ready();
 }
 
@@ -128,6 +129,10 @@ std::string Query() {
 
 void ReplaceQuery(std::string_view query) {
   tessavel_js_replace_query(query.data(), Length(query));
+}
+
+void RegisterWorker(std::string_view url) {
+  tessavel_js_register_worker(url.data(), Length(url));
 }
 
 void MarkReady() {

@@ -46,6 +46,8 @@ void Reload();
 // new entry in the history.
 std::string Query();
 void ReplaceQuery(std::string_view query);
+// Registers the service worker at `url` once the page has loaded, where the browser has workers.
+void RegisterWorker(std::string_view url);
 // Marks the moment that the page works (for measuring).
 void MarkReady();
 

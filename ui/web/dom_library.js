@@ -177,6 +177,15 @@ mergeInto(LibraryManager.library, {
     for (let i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
   },
 
+  // Registers the service worker at `url` once the page has loaded, where the browser has workers.
+  tessavel_js_register_worker: function(url, length) {
+    if (!("serviceWorker" in navigator)) return;
+    const script = UTF8ToString(url, length);
+    const register = () => navigator.serviceWorker.register(script).catch(() => {});
+    if (document.readyState === "complete") register();
+    else window.addEventListener("load", register, { once: true });
+  },
+
   tessavel_js_mark_ready: function() {
     if (self.performance && performance.mark) performance.mark("tessavel-ready");
     document.documentElement.dataset.ready = "true";

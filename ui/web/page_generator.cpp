@@ -1,6 +1,9 @@
 // Writes the web page from the windows' control tables, at build time:
 //   page_generator site SITE_FOLDER
 //     the site's index.html, drawn before any script arrives, and the web app manifest;
+//   page_generator worker SITE_FOLDER WORKER_TEMPLATE
+//     the site's service worker, sw.js, from its template: the site's files to keep offline, and
+//     a cache named from their content, so that each build has a cache of its own;
 //   page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML
 //     the same page in one file that opens from disk: its script inline (allowed by its hash in
 //     the page's own policy), its pictures as data: URLs, no manifest and no preloads.
@@ -10,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "html_layout.h"
 #include "page_files.h"
@@ -69,6 +73,53 @@ int WriteSite(const std::string& site) {
   return written ? 0 : 1;
 }
 
+// What the service worker keeps: the page and all that it loads (the icons for installing too).
+constexpr const char* kSiteFiles[] = {
+    "index.html",  "manifest.webmanifest", "tessavel.js",  "tessavel.wasm",
+    "face.png",    "face-40.png",          "face-48.png",  "face-56.png",
+    "face-64.png", "icon-32.png",          "icon-192.png", "icon-512.png"};
+
+int WriteWorker(const std::string& site, const std::string& template_path) {
+  const auto worker = Read(template_path);
+  if (!worker) {
+    std::cerr << "page_generator: cannot read " << template_path << "\n";
+    return 1;
+  }
+  std::string contents;
+  std::string files = "[\"./\"";
+  for (const char* file : kSiteFiles) {
+    const auto bytes = Read(site + "/" + file);
+    if (!bytes) {
+      std::cerr << "page_generator: cannot read " << site << "/" << file << "\n";
+      return 1;
+    }
+    contents += tessavel::web::Sha256(*bytes);
+    files += std::string(", \"") + file + "\"";
+  }
+  files += "]";
+  // The cache's name: "tessavel-" and the first 16 characters of the files' digest.
+  std::string name =
+      "tessavel-" + tessavel::web::Base64(tessavel::web::Sha256(contents)).substr(0, 16);
+  for (char& c : name)
+    if (c == '/' || c == '+') c = '-';
+  std::string text = *worker;
+  const auto put = [&](std::string_view mark, const std::string& value) {
+    const auto at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), value);
+    return at != std::string::npos;
+  };
+  if (!put("__CACHE__", name) || !put("__FILES__", files)) {
+    std::cerr << "page_generator: " << template_path
+              << " has no place for the cache or the files\n";
+    return 1;
+  }
+  if (!Write(site + "/sw.js", text)) {
+    std::cerr << "page_generator: cannot write " << site << "/sw.js\n";
+    return 1;
+  }
+  return 0;
+}
+
 int WriteSingleFile(const std::string& site, const std::string& script_path,
                     const std::string& output) {
   const auto script = Read(script_path);
@@ -113,8 +164,10 @@ int WriteSingleFile(const std::string& site, const std::string& script_path,
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "site" && argc == 3) return WriteSite(argv[2]);
+  if (mode == "worker" && argc == 4) return WriteWorker(argv[2], argv[3]);
   if (mode == "single" && argc == 5) return WriteSingleFile(argv[2], argv[3], argv[4]);
   std::cerr << "usage: page_generator site SITE_FOLDER\n"
+               "       page_generator worker SITE_FOLDER WORKER_TEMPLATE\n"
                "       page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML\n";
   return 2;
 }

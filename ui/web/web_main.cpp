@@ -49,11 +49,19 @@ class PageView final : public MainView {
     // Typing replaces today's date rather than adding to it.
     dom::Focus(BoxId(Box::FromDate), true);
     dom::MarkReady();
+#ifdef TESSAVEL_SERVICE_WORKER
+    // Offline once visited; asked for after the page has loaded, so that it never slows it.
+    dom::RegisterWorker(TESSAVEL_SERVICE_WORKER);
+#endif
   }
 
  private:
-  std::string BoxText(Box box) const override { return dom::Value(BoxId(box)); }
-  void WriteBoxText(Box box, const std::string& text) override { dom::SetValue(BoxId(box), text); }
+  std::string BoxText(Box box) const override {
+    return dom::Value(BoxId(box));
+  }
+  void WriteBoxText(Box box, const std::string& text) override {
+    dom::SetValue(BoxId(box), text);
+  }
   void SetBoxPoints(Box box, double points) override {
     dom::SetStyle(BoxId(box), "font-size", CssFontSize(points));
   }
@@ -87,7 +95,9 @@ class PageView final : public MainView {
     dom::Focus(page_ids::kMessageOk);
   }
 
-  void Beep() override { dom::Beep(880, 0.15); }
+  void Beep() override {
+    dom::Beep(880, 0.15);
+  }
 
   void OpenAbout() override {
     const std::string about(kAbout.name);
@@ -107,7 +117,9 @@ class PageView final : public MainView {
     CentreAbout();
   }
 
-  void EndProgram() override { dom::CloseWindow(On(Act::Ended)); }
+  void EndProgram() override {
+    dom::CloseWindow(On(Act::Ended));
+  }
 
   // The answer in the address, to bookmark or to share.
   void Calculated() override {
