@@ -33,6 +33,9 @@ describe("looks", () => {
       assert.ok(contrast(c.label, c.background) >= 4.5, `label ${c.label} on ${c.background}`);
       assert.ok(contrast(c.text, c.box) >= 4.5, `box text ${c.text} on ${c.box}`);
       assert.ok(contrast(c.frame, c.background) >= 3, `frame ${c.frame} on ${c.background}`);
+      // The page's own colours, whatever the browser's: the ones the contrasts were made against.
+      assert.equal(c.background, colorScheme === "light" ? "rgb(255, 255, 255)" : "rgb(18, 18, 18)");
+      assert.equal(c.box, colorScheme === "light" ? "rgb(255, 255, 255)" : "rgb(59, 59, 59)");
       // The title keeps its hue: blue.
       const [r, g, b] = c.title.match(/\d+/g).map(Number);
       assert.ok(b > r && b > g, `title ${c.title}`);

@@ -11,10 +11,13 @@ namespace {
 
 using color_contrast::Rgb;
 
-// Chromium's own colours for its system colours: a page that follows the reader's scheme gets
-// these, and the fixed colours are made to read against them.
+// The page's own colours in each scheme: Chromium's, so that the page looks as it did there, now
+// the same in every browser (Firefox's dark background is #1c1b22, against which the title and
+// the frames read less).
 constexpr Rgb kLightCanvas{255, 255, 255};
 constexpr Rgb kDarkCanvas{18, 18, 18};
+constexpr Rgb kLightText{0, 0, 0};
+constexpr Rgb kDarkText{255, 255, 255};
 constexpr Rgb kLightField{255, 255, 255};
 constexpr Rgb kDarkField{59, 59, 59};
 constexpr Rgb kLightFieldText{0, 0, 0};
@@ -122,25 +125,33 @@ std::string PageCss() {
     return Hex(
         color_contrast::MixUntilContrast(field, text, canvas, color_contrast::kNonTextRatio));
   };
+  // The page's own colours, the same in every browser, against which the fixed colours and the
+  // frames are made to read.
+  const auto own = [](Rgb canvas, Rgb text, Rgb field, Rgb field_text) {
+    return "--canvas:" + Hex(canvas) + ";--text:" + Hex(text) + ";--field:" + Hex(field) +
+           ";--field-text:" + Hex(field_text) + ";";
+  };
   const auto ring = [](Rgb canvas) {
     return Hex(color_contrast::ReadableOn(kFocusBlue, canvas, color_contrast::kNonTextRatio));
   };
   std::string css;
   // The unit: a CSS pixel, or less where the main window would not fit the screen's width.
   css += ":root{color-scheme:light dark;--u:min(1px,calc((100vw - 8px) / " +
-         Number(CssPixels(layout::kMainWindow.client_width)) + "));" + fixed(kLightCanvas) +
+         Number(CssPixels(layout::kMainWindow.client_width)) + "));" +
+         own(kLightCanvas, kLightText, kLightField, kLightFieldText) + fixed(kLightCanvas) +
          "--frame:" + frame(kLightField, kLightFieldText, kLightCanvas) +
          ";--ring:" + ring(kLightCanvas) + "}";
-  css += "@media (prefers-color-scheme:dark){:root{" + fixed(kDarkCanvas) +
+  css += "@media (prefers-color-scheme:dark){:root{" +
+         own(kDarkCanvas, kDarkText, kDarkField, kDarkFieldText) + fixed(kDarkCanvas) +
          "--frame:" + frame(kDarkField, kDarkFieldText, kDarkCanvas) +
          ";--ring:" + ring(kDarkCanvas) + "}}";
   css +=
       "[hidden]{display:none!important}"
-      "html,body{margin:0;background:Canvas;color:CanvasText}"
+      "html,body{margin:0;background:var(--canvas);color:var(--text)}"
       "body{min-height:100vh;overflow-x:hidden}"
       ".desk{padding:calc(4 * var(--u));display:flex;justify-content:center}"
       // The frame is an outline, drawn around the window without moving what is inside it.
-      ".window{outline:1px solid var(--frame);border:0;background:Canvas;color:CanvasText;"
+      ".window{outline:1px solid var(--frame);border:0;background:var(--canvas);color:var(--text);"
       "padding:0;margin:0}"
       ".client{position:relative;box-sizing:content-box}"
       ".control{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden;"
@@ -149,12 +160,13 @@ std::string PageCss() {
       // empty room beside it) rather than lose letters.
       "p.control,label.control,h1.control,h2.control{display:block;overflow:visible}"
       "input.control{border:" +
-      Units(kBoxFrame) + " solid var(--frame);background:Field;color:FieldText;padding:0 " +
+      Units(kBoxFrame) +
+      " solid var(--frame);background:var(--field);color:var(--field-text);padding:0 " +
       Units(kBoxPadding) +
       "}"
       "button.control{padding:0}"
       // The button that Enter presses: a second frame inside its own, as the desktops draw it.
-      "button.control[data-default]{box-shadow:inset 0 0 0 calc(1 * var(--u)) CanvasText}"
+      "button.control[data-default]{box-shadow:inset 0 0 0 calc(1 * var(--u)) var(--text)}"
       "img.control{image-rendering:pixelated;object-fit:fill}"
       ".control:focus-visible,button:focus-visible{outline:calc(2 * var(--u)) solid var(--ring);"
       "outline-offset:calc(1 * var(--u))}"
@@ -201,16 +213,16 @@ double CssTextRoom(const layout::Control& box) {
 std::string CssColor(layout::ColorRef color) {
   if (layout::IsSystemColor(color)) {
     switch (layout::SystemColorIndex(color)) {
-      case 5:
-        return "Canvas";
+      case 5:  // the window's background and text: the page's own
+        return "var(--canvas)";
       case 8:
-        return "CanvasText";
+        return "var(--text)";
       case 15:
         return "ButtonFace";
       case 18:
         return "ButtonText";
       default:
-        return "Canvas";
+        return "var(--canvas)";
     }
   }
   char text[32];
