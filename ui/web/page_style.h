@@ -1,8 +1,8 @@
 // The web page's styles, from the windows' control tables: a window is a box of its client area's
 // size in which each control sits where its table puts it, 15 twips to the CSS pixel; fonts are
-// the table's with faces of like kind after them (font_faces.h); system colours are CSS's own
-// (Canvas, CanvasText), which follow the reader's colour scheme, and fixed colours are lightened
-// in a dark scheme until they read, as on the desktop. Lengths are in the page's unit, which
+// the table's with faces of like kind after them (font_faces.h); the window's background and text
+// are the page's own light and dark colours, following the reader's colour scheme, and fixed
+// colours are lightened in a dark scheme until they read on them, as on the desktop. Lengths are in the page's unit, which
 // shrinks the windows as one piece on a screen narrower than the main window.
 #pragma once
 
@@ -18,7 +18,8 @@ std::string PageCss();
 std::string ControlStyle(const layout::Control& control);
 std::string ClientStyle(const layout::Window& window);
 
-// "Canvas", "CanvasText" for the system colours; "rgb(0 0 255)" for a fixed colour.
+// "var(--canvas)", "var(--text)" for the window's system colours (the page's own colours in each
+// scheme), "ButtonFace", "ButtonText" for the buttons'; "rgb(0 0 255)" for a fixed colour.
 std::string CssColor(layout::ColorRef color);
 // A font size of `points` in the page's unit, as the page's controls have it.
 std::string CssFontSize(double points);
