@@ -2,8 +2,9 @@
 // size in which each control sits where its table puts it, 15 twips to the CSS pixel; fonts are
 // the table's with faces of like kind after them (font_faces.h); the window's background and text
 // are the page's own light and dark colours, following the reader's colour scheme, and fixed
-// colours are lightened in a dark scheme until they read on them, as on the desktop. Lengths are in the page's unit, which
-// shrinks the windows as one piece on a screen narrower than the main window.
+// colours are lightened in a dark scheme until they read on them, as on the desktop. Lengths are in
+// the page's unit, which shrinks the windows as one piece on a screen narrower than the main
+// window.
 #pragma once
 
 #include <string>
