@@ -109,7 +109,7 @@ std::string DescribeTerms(const CalendarSpan& span) {
   }
   const double days = span.weeks * 7 + span.days;
   // Longer than the range itself: no date has room for it.
-  if (span.years * 12 + span.months > (9999 - 100 + 1) * 12 || days > kLongestSpan) return Beyond();
+  if (span.years * 12 + span.months > kMostMonthsApart || days > kLongestSpan) return Beyond();
   const auto minutes = static_cast<std::int64_t>(std::round(days * kMinutesPerDay));
   const std::string parts = JoinParts({{static_cast<std::int64_t>(span.years), "year"},
                                        {static_cast<std::int64_t>(span.months), "month"},

@@ -9,9 +9,8 @@ namespace {
 
 using namespace std::chrono;
 
-// The furthest that two days of the range lie apart, in months and in weekdays: a count beyond
-// it leaves the range whatever the date, and is not laid.
-constexpr double kMostMonths = (9999 - 100 + 1) * 12;
+// The furthest that two days of the range lie apart in weekdays: a count beyond it leaves the
+// range whatever the date, and is not laid (kMostMonthsApart likewise in months).
 constexpr double kMostWeekdays = (kLastDateSerial - kFirstDateSerial) / 7 * 5 + 5;
 
 bool Whole(double count, double most) {
@@ -33,7 +32,7 @@ std::int64_t WeekdaysFromMonday(std::int64_t days) {
 }  // namespace
 
 std::optional<DateValue> AddMonths(DateValue value, double months) {
-  if (!Whole(months, kMostMonths)) return std::nullopt;
+  if (!Whole(months, kMostMonthsApart)) return std::nullopt;
   const auto date = date_line::CivilDateOf(value);
   if (!date) return std::nullopt;
   year_month_day moved = *date + std::chrono::months{static_cast<int>(months)};

@@ -65,6 +65,10 @@ struct CalendarSpan {
 
 std::optional<CalendarSpan> ReadCalendarSpan(std::string_view text);
 
+// The most months that two dates of the range lie apart: a longer span leaves the range from any
+// date.
+inline constexpr double kMostMonthsApart = (9999 - 100 + 1) * 12;
+
 // `value` moved by whole `months` (negative back), the day kept or, where the month is shorter,
 // its last day; the time of day kept. Fails outside the range or for a count not whole.
 // AddMonths(01/31/2024, 1) = 02/29/2024.

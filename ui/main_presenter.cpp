@@ -21,9 +21,12 @@ void MainPresenter::Load(const std::array<std::optional<std::string>, 3>& given)
     const auto& text = given[static_cast<std::size_t>(box)];
     if (!text) continue;
     // As typed: in the table's font, a long text scrolling.
+    writing_ = true;
     view_.WriteBoxText(box, *text);
-    TextChanged(box);
+    writing_ = false;
+    view_.SetBoxPoints(box, TablePoints(box));
   }
+  DescribeBoxes();
 }
 
 void MainPresenter::Pressed(std::string_view button) {
