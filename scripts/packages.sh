@@ -12,6 +12,7 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang-format
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine icoutils)
 # clang: the sanitizer build, the fuzzers and the core against libc++.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libc++-dev libc++abi-dev)
-# The web page: Debian's emscripten builds it, Debian's Chromium runs its tests (driven by
-# playwright-core from npm, with the machine's Node.js and npm).
-WEB_PACKAGES=(emscripten chromium nodejs)
+# The web page: Debian's emscripten builds it; its tests run in Debian's Chromium (driven by
+# playwright-core from npm, with the machine's Node.js and npm), Firefox ESR (puppeteer-core) and
+# WebKitGTK's MiniBrowser with its WebDriver (selenium-webdriver, under Xvfb).
+WEB_PACKAGES=(emscripten chromium nodejs firefox-esr webkit2gtk-driver)

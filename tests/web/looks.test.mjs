@@ -6,7 +6,7 @@ import { createRequire } from "node:module";
 import { describe, test } from "node:test";
 
 import { PNG } from "./png.mjs";
-import { browserSession, contrast, openPage } from "./support.mjs";
+import { box, browserSession, contrast, fill, openPage } from "./support.mjs";
 
 const session = browserSession();
 
@@ -84,7 +84,7 @@ describe("looks", () => {
     });
   }
 
-  test("fits a screen 320 pixels wide, scaled as one piece, its text whole", async () => {
+  test("fits a screen 320 pixels wide in one column, its text whole and readable", async () => {
     const { page, context } = await openPage(session.browser, session.server.url,
                                              { viewport: { width: 320, height: 640 } });
     const fits = await page.evaluate(() => ({
@@ -92,6 +92,17 @@ describe("looks", () => {
       right: document.getElementById("Form1").getBoundingClientRect().right,
     }));
     assert.ok(fits.scroll <= 320 && fits.right <= 320, JSON.stringify(fits));
+    // Captions above their boxes: the column, not the drawn window.
+    const [caption, from] = [await page.locator("#lblFromDate").boundingBox(),
+                             await box(page, "From Date").boundingBox()];
+    assert.ok(caption.y + caption.height <= from.y && from.width >= 320 - 40, JSON.stringify([caption, from]));
+    // A message's text and OK are on the screen too.
+    await fill(page, "bad", "", "1");
+    await page.keyboard.press("Enter");
+    const message = await page.getByRole("alertdialog").boundingBox();
+    assert.ok(message.x >= 0 && message.x + message.width <= 320, JSON.stringify(message));
+    assert.ok(parseFloat(await page.locator("#message-text").evaluate((p) => getComputedStyle(p).fontSize)) >= 16);
+    await page.keyboard.press("Enter");
     await page.getByRole("button", { name: "About" }).click();
     // Every caption's text is drawn whole, inside its window, and apart from the others.
     const cut = await page.evaluate(() => {
@@ -120,8 +131,9 @@ describe("looks", () => {
     });
     assert.deepEqual(cut, []);
     const smallest = await page.evaluate(() => Math.min(...[...document.querySelectorAll(".control")]
-      .filter((c) => c.offsetParent).map((c) => parseFloat(getComputedStyle(c).fontSize))));
-    assert.ok(smallest >= 9, `smallest text ${smallest}px`);
+      .filter((c) => c.offsetParent && c.tagName !== "IMG")
+      .map((c) => parseFloat(getComputedStyle(c).fontSize))));
+    assert.ok(smallest >= 12, `smallest text ${smallest}px`);
     const about = await page.getByRole("dialog", { name: "About" }).boundingBox();
     assert.ok(about.x >= 0 && about.x + about.width <= 320, JSON.stringify(about));
     await context.close();

@@ -27,9 +27,22 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Serves the site on a free port of this machine; every answer carries `policy`.
-export async function serveSite(policy = sitePolicy, pages = {}) {
+// Serves the site on a free port of this machine; every answer carries `policy`. `pages` stand in
+// for the site's files of their names. With `reports`, the policy asks the browser to report what
+// it refuses, and the reports are gathered there.
+export async function serveSite(policy = sitePolicy, pages = {}, reports = null) {
+  const reportPath = "/policy-report";
+  if (reports) policy += `; report-uri ${reportPath}`;
   const server = http.createServer(async (request, response) => {
+    if (reports && request.method === "POST" && request.url === reportPath) {
+      let body = "";
+      request.on("data", (chunk) => { body += chunk; });
+      request.on("end", () => {
+        reports.push(body);
+        response.writeHead(204).end();
+      });
+      return;
+    }
     const name = new URL(request.url, "http://localhost").pathname.replace(/^\/$/, "/index.html");
     const file = path.join(site, path.normalize(name));
     if (!file.startsWith(site)) return response.writeHead(403).end();
@@ -45,7 +58,12 @@ export async function serveSite(policy = sitePolicy, pages = {}) {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  // Closed, it answers nothing more, as a network that has gone.
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
 // One browser and one server for a test file: started before its tests, stopped after them.

@@ -101,7 +101,8 @@ std::string PageStyleSheet() {
     for (const layout::Control& control : window->controls)
       sheet += "#" + ElementId(*window, control.name) + "{" + ControlStyle(control) + "}";
   }
-  return sheet;
+  // Last, so that on a narrow screen it outranks the places above.
+  return sheet + NarrowScreenCss();
 }
 
 std::string ElementId(const layout::Window& window, std::string_view control) {

@@ -5,6 +5,7 @@
 #include "services/calendar_text.h"
 #include "ui/color_contrast.h"
 #include "ui/font_faces.h"
+#include "ui/web/html_layout.h"
 
 namespace tessavel::web {
 namespace {
@@ -44,6 +45,8 @@ std::string Number(double value) {
 // A text box's frame and its room on either side of the text, in CSS pixels.
 constexpr double kBoxFrame = 1;
 constexpr double kBoxPadding = 2;
+// The room around the main window on the page.
+constexpr double kDeskPadding = 4;
 
 // A length in twips as CSS pixels: 15 twips to the pixel.
 double CssPixels(int twips) {
@@ -96,6 +99,44 @@ std::string ColorValue(layout::ColorRef color) {
 
 }  // namespace
 
+// Narrower than the main window, on a phone: the windows are the screen's width, their controls
+// one under the other in reading order (which is the order of the markup), each caption above its
+// box, the boxes and buttons the screen's width and at least 44 pixels high for a finger, the box
+// text at least 16 pixels (under that a phone zooms in on the box), no other text under 14.
+std::string NarrowScreenCss() {
+  const std::string narrower =
+      Number(CssPixels(layout::kMainWindow.client_width) + 2 * kDeskPadding - 0.02);
+  // The ids of the windows' client areas: with them a rule outranks each control's own place.
+  std::string clients;
+  for (const layout::Window* window : {&layout::kMainWindow, &layout::kAboutWindow})
+    clients += (clients.empty() ? "" : ",") + ("#" + ElementId(*window, "client"));
+  const std::string in_client = ":is(" + clients + ")>";
+  return "@media (max-width:" + narrower +
+         "px){"
+         ":root{--u:1px}"
+         ".desk{padding:0;display:block}"
+         "main.window{outline:0}" +
+         clients +
+         "{width:auto;height:auto;display:flex;flex-direction:column;gap:8px;"
+         "padding:16px}" +
+         in_client +
+         ".control{position:static;width:auto;height:auto;white-space:normal;"
+         "overflow-wrap:anywhere}" +
+         in_client + "label.control{font-size:14px;margin:8px 0 -4px;text-align:start}" +
+         in_client + "p.control{font-size:16px;white-space:pre-line}" +
+         ("#" + ElementId(layout::kAboutWindow, "client")) + ">.control{text-align:center}" +
+         in_client + "input.control{min-height:48px;font-size:max(16px,1em)}" + in_client +
+         "button.control{min-height:48px;font-size:16px;margin-top:4px}" + in_client +
+         "img.control{width:32px;height:32px;align-self:center}" + in_client +
+         "p.control:empty{display:none}"
+         "dialog.window{max-width:calc(100vw - 16px)}"
+         ".caption{font-size:14px}"
+         ".message-body{font-size:16px}"
+         ".message-buttons button{min-height:48px;min-width:96px;font-size:16px}"
+         "#ended{font-size:16px}"
+         "}";
+}
+
 std::string ControlStyle(const layout::Control& control) {
   std::string style = Place(control) + FontStyle(control.font);
   if (control.alignment == layout::Alignment::Centre) style += "text-align:center;";
@@ -136,8 +177,8 @@ std::string PageCss() {
   };
   std::string css;
   // The unit: a CSS pixel, or less where the main window would not fit the screen's width.
-  css += ":root{color-scheme:light dark;--u:min(1px,calc((100vw - 8px) / " +
-         Number(CssPixels(layout::kMainWindow.client_width)) + "));" +
+  css += ":root{color-scheme:light dark;--u:min(1px,calc((100vw - " + Number(2 * kDeskPadding) +
+         "px) / " + Number(CssPixels(layout::kMainWindow.client_width)) + "));" +
          own(kLightCanvas, kLightText, kLightField, kLightFieldText) + fixed(kLightCanvas) +
          "--frame:" + frame(kLightField, kLightFieldText, kLightCanvas) +
          ";--ring:" + ring(kLightCanvas) + "}";
@@ -149,7 +190,9 @@ std::string PageCss() {
       "[hidden]{display:none!important}"
       "html,body{margin:0;background:var(--canvas);color:var(--text)}"
       "body{min-height:100vh;overflow-x:hidden}"
-      ".desk{padding:calc(4 * var(--u));display:flex;justify-content:center}"
+      ".desk{padding:" +
+      Units(kDeskPadding) +
+      ";display:flex;justify-content:center}"
       // The frame is an outline, drawn around the window without moving what is inside it.
       ".window{outline:1px solid var(--frame);border:0;background:var(--canvas);color:var(--text);"
       "padding:0;margin:0}"

@@ -2,9 +2,9 @@
 // size in which each control sits where its table puts it, 15 twips to the CSS pixel; fonts are
 // the table's with faces of like kind after them (font_faces.h); the window's background and text
 // are the page's own light and dark colours, following the reader's colour scheme, and fixed
-// colours are lightened in a dark scheme until they read on them, as on the desktop. Lengths are in
-// the page's unit, which shrinks the windows as one piece on a screen narrower than the main
-// window.
+// colours are lightened in a dark scheme until they read on them, as on the desktop. On a screen
+// narrower than the main window (a phone) the controls stand one under the other, in reading order,
+// the screen's width, with text and targets of a size for a finger.
 #pragma once
 
 #include <string>
@@ -18,6 +18,8 @@ std::string PageCss();
 // A control's place, font, alignment and colours; a window's client area's size and font.
 std::string ControlStyle(const layout::Control& control);
 std::string ClientStyle(const layout::Window& window);
+// The rules for a screen narrower than the main window, after the controls' own places.
+std::string NarrowScreenCss();
 
 // "var(--canvas)", "var(--text)" for the window's system colours (the page's own colours in each
 // scheme), "ButtonFace", "ButtonText" for the buttons'; "rgb(0 0 255)" for a fixed colour.

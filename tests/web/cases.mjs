@@ -1,0 +1,303 @@
+// The page as its users meet it, one table of cases that each browser engine runs (engines.mjs):
+// the roads, the messages, the keys, the answer line, About, both colour schemes, a phone, offline
+// once visited, and the policy. Controls are found by role and accessible name.
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+
+import { poll } from "./engines.mjs";
+import { PNG } from "./png.mjs";
+import { contrast, site } from "./support.mjs";
+
+// The one control of `role` named `name`, once it is shown.
+async function need(tab, role, name) {
+  const control = await poll(() => tab.find(role, name), 5000);
+  assert.ok(control, `no ${role} named "${name}" is shown`);
+  return control;
+}
+
+// A box's text, or a control's text as written (WebKitGTK's innerText loses the line breaks
+// that pre-line shows).
+const read = (tab, control) => tab.on(control, (e) => (e.tagName === "INPUT" ? e.value : e.textContent));
+const hasFocus = (tab, control) => tab.on(control, (e) => e === document.activeElement);
+
+async function boxes(tab) {
+  const values = [];
+  for (const name of ["From Date", "To Date", "Span"]) values.push(await read(tab, await need(tab, "textbox", name)));
+  return values;
+}
+
+async function fill(tab, from, to, span) {
+  for (const [name, text] of [["From Date", from], ["To Date", to], ["Span", span]])
+    await tab.type(await need(tab, "textbox", name), text);
+}
+
+// What the focused control is called: its label's text, or its own.
+const focusedName = (tab) => tab.run(() => {
+  const e = document.activeElement;
+  return (e.labels?.[0] ?? e).textContent.trim();
+});
+
+async function messageShown(tab, title) {
+  const dialog = await need(tab, "alertdialog", title);
+  return tab.on(dialog, (d) => document.getElementById(d.getAttribute("aria-describedby")).textContent);
+}
+
+const today = (tab) => tab.run(() => {
+  const d = new Date();
+  const two = (n) => String(n).padStart(2, "0");
+  return `${two(d.getMonth() + 1)}/${two(d.getDate())}/${d.getFullYear()}`;
+});
+
+// The colours that a scheme gives, as the engine computes them, and how well they read.
+const schemeColours = (tab) => tab.run(() => {
+  const style = (id) => getComputedStyle(document.getElementById(id));
+  return {
+    dark: matchMedia("(prefers-color-scheme: dark)").matches,
+    canvas: getComputedStyle(document.body).backgroundColor,
+    text: getComputedStyle(document.body).color,
+    title: style("Label1").color,
+    caption: style("lblFromDate").color,
+    field: style("txtFromDate").backgroundColor,
+    fieldText: style("txtFromDate").color,
+    frame: style("txtFromDate").borderTopColor,
+  };
+});
+
+// Where the main window's controls are on a narrow screen, and what they show.
+const phoneLayout = (tab) => tab.run(() => {
+  const controls = [...document.querySelectorAll("#client > .control")]
+    .filter((c) => c.getClientRects().length > 0);
+  const place = (c) => {
+    const r = c.getBoundingClientRect();
+    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width, height: r.height };
+  };
+  return {
+    width: innerWidth,
+    height: innerHeight,
+    scrollWidth: document.documentElement.scrollWidth,
+    controls: controls.map((c) => ({
+      id: c.id, tag: c.tagName, labels: c.htmlFor || "", ...place(c),
+      font: parseFloat(getComputedStyle(c).fontSize), whole: c.scrollWidth <= c.clientWidth + 1,
+    })),
+  };
+});
+
+function overlapping(a, b) {
+  return a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 &&
+         b.top < a.bottom - 0.5;
+}
+
+// The share of a screenshot's pixels that have the colour `css` ("rgb(r, g, b)").
+function shareOf(png, css) {
+  const { width, height, pixels } = PNG.decode(png);  // four bytes a pixel
+  const [r, g, b] = css.match(/\d+/g).map(Number);
+  let same = 0;
+  for (let i = 0; i < width * height * 4; i += 4)
+    if (Math.abs(pixels[i] - r) <= 2 && Math.abs(pixels[i + 1] - g) <= 2 && Math.abs(pixels[i + 2] - b) <= 2) ++same;
+  return { share: same / (width * height), width, height };
+}
+
+async function calculateWith(tab, from, to, span) {
+  await fill(tab, from, to, span);
+  await tab.click(await need(tab, "button", "Calculate"));
+}
+
+export const cases = [
+  {
+    name: "opens with today's date twice and 0, the From Date focused and its text selected",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      const day = await today(tab);
+      assert.deepEqual(await boxes(tab), [day, day, "0"]);
+      const from = await need(tab, "textbox", "From Date");
+      assert.ok(await hasFocus(tab, from));
+      assert.deepEqual(await tab.on(from, (e) => [e.selectionStart, e.selectionEnd]), [0, 10]);
+    },
+  },
+  {
+    name: "fills in the third box on each road, reading what people type",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      const roads = [
+        [["12/01/1997", "", "30"], ["12/01/1997", "12/31/1997", "30"]],
+        [["", "12/31/1997", "30"], ["12/01/1997", "12/31/1997", "30"]],
+        [["12/01/1997", "12/31/1997", ""], ["12/01/1997", "12/31/1997", "30"]],
+        [[" Dec 25 2026", "", "1y 2mo"], [" Dec 25 2026", "02/25/2028", "1y 2mo"]],
+        [["01/31/2024", "", "3 months"], ["01/31/2024", "04/30/2024", "3 months"]],
+        [["", "12/25/2026", "10 business days"], ["12/11/2026", "12/25/2026", "10 business days"]],
+        [["September 30, 2026", "", "-0.5"], ["September 30, 2026", "09/29/2026", "-0.5"]],
+      ];
+      for (const [index, [typed, result]] of roads.entries()) {
+        await fill(tab, ...typed);
+        // Calculate pressed, or Enter in the Span box.
+        if (index % 2) await tab.press("Enter");
+        else await tab.click(await need(tab, "button", "Calculate"));
+        assert.deepEqual(await boxes(tab), result, `typed ${JSON.stringify(typed)}`);
+      }
+    },
+  },
+  {
+    name: "says what is wrong, and Enter or Escape closes the message with the focus back",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      const cases = [
+        [["", "", "30"], "You blew it!", "Too many fields missing!"],
+        [["bad", "", "30"], "You blew it!", "The From Date is in error"],
+        [["", "Dec 32 2026", "30"], "You blew it!", "The To Date is in error"],
+        [["12/01/1997", "", "x"], "Tessavel", "The span that you entered is invalid"],
+      ];
+      for (const [index, [typed, title, text]] of cases.entries()) {
+        await fill(tab, ...typed);
+        await tab.press("Enter");
+        assert.equal(await messageShown(tab, title), text);
+        assert.equal(await focusedName(tab), "OK");
+        await tab.press(index % 2 ? "Escape" : "Enter");
+        assert.ok(await poll(async () => (await tab.find("alertdialog", title)) === null), "still open");
+        assert.ok(await hasFocus(tab, await need(tab, "textbox", "Span")), `focus after ${title}`);
+        assert.deepEqual(await boxes(tab), typed);
+      }
+    },
+  },
+  {
+    name: "Tab goes from box to box to the buttons",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      const names = [];
+      for (let i = 0; i < 5; ++i) {
+        await tab.press("Tab");
+        names.push(await focusedName(tab));
+      }
+      assert.deepEqual(names, ["To Date", "Span", "Calculate", "Exit", "About"]);
+    },
+  },
+  {
+    name: "the answer line tells the dates and the span, as a status",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      await calculateWith(tab, "01/31/2024", "", "3 months");
+      const [status] = [await poll(async () => {
+        const found = await tab.find("status");
+        return found && (await read(tab, found)).includes("To:") ? found : null;
+      })];
+      assert.ok(status, "no answer line");
+      assert.equal(await read(tab, status),
+                   "From: Wednesday, January 31, 2024; To: Tuesday, April 30, 2024\n" +
+                   "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+    },
+  },
+  {
+    name: "About shows the picture and closes on OK, the focus back on About",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      await tab.click(await need(tab, "button", "About"));
+      await need(tab, "dialog", "About");
+      const face = await need(tab, "img", "Smiling face");
+      assert.ok(await poll(() => tab.on(face, (img) => img.complete && img.naturalWidth > 0)));
+      await tab.click(await need(tab, "button", "OK"));
+      assert.ok(await poll(async () => (await tab.find("dialog", "About")) === null), "About open");
+      assert.ok(await hasFocus(tab, await need(tab, "button", "About")));
+    },
+  },
+  ...["light", "dark"].map((scheme) => ({
+    name: `reads well in its own ${scheme} colours, whatever the browser's`,
+    scheme,
+    async run(env) {
+      const tab = await env.open(env.server.url, { width: 800, height: 600 });
+      const colours = await schemeColours(tab);
+      assert.equal(colours.dark, scheme === "dark");
+      const own = scheme === "dark"
+        ? { canvas: "rgb(18, 18, 18)", text: "rgb(255, 255, 255)" }
+        : { canvas: "rgb(255, 255, 255)", text: "rgb(0, 0, 0)" };
+      assert.equal(colours.canvas, own.canvas);
+      assert.equal(colours.text, own.text);
+      for (const [what, ratio, minimum] of [
+        ["title", contrast(colours.title, colours.canvas), 4.5],
+        ["caption", contrast(colours.caption, colours.canvas), 4.5],
+        ["box text", contrast(colours.fieldText, colours.field), 4.5],
+        ["box frame", contrast(colours.frame, colours.canvas), 3],
+      ]) assert.ok(ratio >= minimum, `${what} ${ratio.toFixed(2)}:1 in ${JSON.stringify(colours)}`);
+      // The screenshot shows the page: mostly its canvas, with the title's colour in it.
+      const shot = await tab.screenshot();
+      assert.ok(shareOf(shot, colours.canvas).share > 0.5, "the canvas is not what is shown");
+      assert.ok(shareOf(shot, colours.title).share > 0.001, "the title is not shown");
+    },
+  })),
+  {
+    name: "on a phone: one column the screen's width, text and targets of a size for a finger",
+    window: { width: 390, height: 844, ratio: 2 },
+    async run(env) {
+      const tab = await env.open(env.server.url, this.window);
+      await calculateWith(tab, " Dec 25 2026", "", "1y 2mo");
+      const at = await phoneLayout(tab);
+      // WebKit's MiniBrowser keeps a window some pixels wider than a phone; still narrower than
+      // the main window.
+      assert.ok(at.width < 491, `the screen is ${at.width} wide`);
+      assert.ok(at.scrollWidth <= at.width, `scrolls sideways: ${at.scrollWidth}`);
+      const faults = [];
+      for (const c of at.controls) {
+        if (c.left < 0 || c.right > at.width) faults.push(`${c.id} outside the screen`);
+        if (!c.whole) faults.push(`${c.id} cut`);
+        for (const other of at.controls)
+          if (other !== c && overlapping(c, other)) faults.push(`${c.id} on ${other.id}`);
+        if (c.tag === "INPUT" || c.tag === "BUTTON") {
+          if (c.width < at.width - 64 || c.height < 44) faults.push(`${c.id} ${c.width}x${c.height}`);
+        }
+        if (c.tag === "INPUT" && c.font < 16) faults.push(`${c.id} text ${c.font}px`);
+        if (c.font < 12) faults.push(`${c.id} text ${c.font}px`);
+        // Each caption just above its box.
+        if (c.labels) {
+          const index = at.controls.indexOf(c);
+          const box = at.controls[index + 1];
+          if (box?.id !== c.labels || c.bottom > box.top || box.top - c.bottom > 16)
+            faults.push(`${c.id} is not above ${c.labels}`);
+        }
+      }
+      assert.deepEqual(faults, []);
+      // The answer line on the screen without scrolling.
+      const answer = at.controls.find((c) => c.tag === "P");
+      assert.ok(answer && answer.bottom <= at.height && answer.height > 0, JSON.stringify(answer));
+      assert.deepEqual(await boxes(tab), [" Dec 25 2026", "02/25/2028", "1y 2mo"]);
+      const shot = PNG.decode(await tab.screenshot());
+      assert.ok(Math.abs(shot.width / at.width - shot.height / at.height) < 0.05,
+                `screenshot ${shot.width}x${shot.height} of ${at.width}x${at.height}`);
+    },
+  },
+  {
+    name: "works offline once visited: a reload with no server answers from the worker",
+    async run(env) {
+      const server = await env.serve();
+      const tab = await env.open(server.url);
+      assert.ok(await poll(() => tab.run(() => navigator.serviceWorker?.controller != null), 20000),
+                "no service worker controls the page");
+      server.close();
+      await tab.goto(server.url + "?from=12%2F01%2F1997&to=&span=30");
+      assert.deepEqual(await boxes(tab), ["12/01/1997", "", "30"]);
+      await tab.click(await need(tab, "button", "Calculate"));
+      assert.deepEqual(await boxes(tab), ["12/01/1997", "12/31/1997", "30"]);
+    },
+  },
+  {
+    name: "runs under the site's policy with nothing refused, and an injected script is refused",
+    async run(env) {
+      const reports = [];
+      const index = await readFile(path.join(site, "index.html"), "utf8");
+      const injected = index.replace("<body>", "<body><script>window.ran = 1</script>");
+      const server = await env.serve({ "/injected.html": injected }, reports);
+      const tab = await env.open(server.url);
+      await calculateWith(tab, "bad", "", "1");
+      await messageShown(tab, "You blew it!");
+      await tab.press("Enter");
+      await tab.click(await need(tab, "button", "About"));
+      await need(tab, "img", "Smiling face");
+      await tab.goto(server.url + "injected.html");
+      assert.equal(await tab.run(() => window.ran ?? null), null);
+      // The injected script is reported, and it is the only report.
+      assert.ok(await poll(() => reports.length > 0), "no report of the refused script");
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const refused = reports.map((r) => JSON.parse(r)["csp-report"]);
+      assert.ok(refused.every((r) => r["document-uri"].endsWith("/injected.html")), JSON.stringify(refused));
+      server.close();
+    },
+  },
+];

@@ -1,0 +1,46 @@
+// The table of cases (cases.mjs) in one browser engine, named by TESSAVEL_ENGINE: chromium,
+// firefox or webkit. A browser for each colour scheme, started when a case first needs it; every
+// case in a window of its own.
+import { after, describe, test } from "node:test";
+
+import { cases } from "./cases.mjs";
+import { engines } from "./engines.mjs";
+import { serveSite, sitePolicy } from "./support.mjs";
+
+const engine = process.env.TESSAVEL_ENGINE;
+if (!engines[engine]) throw new Error(`TESSAVEL_ENGINE is ${engine}: chromium, firefox or webkit`);
+
+const sessions = {};
+const servers = [];
+const serve = async (pages = {}, reports = null) => {
+  const server = await serveSite(sitePolicy, pages, reports);
+  servers.push(server);
+  return server;
+};
+const server = await serve();
+
+after(async () => {
+  for (const session of Object.values(sessions)) await (await session).close();
+  for (const s of servers) s.close();
+});
+
+describe(`the page in ${engine}`, () => {
+  for (const c of cases) {
+    test(c.name, async () => {
+      const scheme = c.scheme ?? "light";
+      sessions[scheme] ??= engines[engine]({ dark: scheme === "dark" });
+      const session = await sessions[scheme];
+      const tabs = [];
+      const open = async (url, window) => {
+        const tab = await session.open(url, window);
+        tabs.push(tab);
+        return tab;
+      };
+      try {
+        await c.run.call(c, { server, serve, open });
+      } finally {
+        for (const tab of tabs) await tab.close().catch(() => {});
+      }
+    });
+  }
+});
