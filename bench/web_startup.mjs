@@ -52,7 +52,7 @@ console.log(`Tessavel, dates in, working   ${ready.toFixed(1)} ms  (${(ready / b
 
 let siteBytes = 0;
 for (const name of await readdir(site)) {
-  if (name === "icon-512.png" || name === "icon-192.png") continue;
+  if (/^icon-(maskable-)?(192|512)\.png$/.test(name)) continue;
   siteBytes += gzipSync(await readFile(path.join(site, name)), { level: 9 }).length;
 }
 const single = gzipSync(await readFile(singleFile), { level: 9 }).length;

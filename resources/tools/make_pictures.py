@@ -12,6 +12,8 @@ the standard 16-colour palette, or transparency. From them this writes, into the
                                      from the 16- or 32-pixel picture by a whole factor, so crisp
   smiling-face-<side>.png            the face drawn 40, 48, 56 and 64 pixels square, each pixel
                                      its nearest in the picture, for web pages at 125-200 %
+  maskable-face-<side>.png           the face in the middle of a white square of 192 and 512
+                                     pixels, for installing the web page (a maskable icon)
   pixel_pictures.h                   the pictures as C++ arrays of 0xAARRGGBB pixels, for programs
                                      that show them at once, without decoding a file
   <picture>-x8.png                   (with --preview) the picture 8 times its size, to look at
@@ -120,13 +122,38 @@ class Picture:
 
     def png(self, scale=1, side=None):
         """The picture enlarged by a whole factor, or drawn `side` pixels square."""
-        def chunk(kind, data):
-            return (struct.pack(">I", len(data)) + kind + data +
-                    struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
         width, height = (side, side) if side else (self.width * scale, self.height * scale)
-        header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(self.rgba(width, height), 9)) + chunk(b"IEND", b""))
+        return png_file(width, height, self.rgba(width, height))
+
+    def centred_png(self, side, scale, background):
+        """The picture enlarged by a whole factor in the middle of an opaque square of `side`
+        pixels in the colour `background`, as a maskable icon: whatever shape a launcher cuts
+        the square to, the picture is whole inside it."""
+        picture = self.rgba(self.width * scale, self.height * scale)
+        row_bytes = 1 + 4 * self.width * scale
+        margin = (side - self.width * scale) // 2
+        out = bytearray()
+        for y in range(side):
+            out.append(0)  # PNG filter: none
+            for x in range(side):
+                py, px = y - margin, x - margin
+                pixel = bytes(background + (255,))
+                if 0 <= px < self.width * scale and 0 <= py < self.height * scale:
+                    at = py * row_bytes + 1 + 4 * px
+                    if picture[at + 3]:
+                        pixel = picture[at:at + 4]
+                out += pixel
+        return png_file(side, side, bytes(out))
+
+
+def png_file(width, height, rgba_rows):
+    """A PNG file of 8-bit RGBA rows, each after its filter byte."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rgba_rows, 9)) + chunk(b"IEND", b""))
 
 
 def colour_count(picture):
@@ -176,6 +203,11 @@ def cpp_header(pictures):
 # The face drawn for the screens that show 32 pixels as 40, 48, 56 and 64 (125 to 200 %), so that
 # a browser shows it pixel for pixel instead of scaling it.
 FACE_SIDES = (40, 48, 56, 64)
+# The face as a maskable icon for installing the web page, on white: a launcher may cut the icon
+# to a circle of 80 % of its side, and the face, enlarged by a whole factor, stays inside it (at
+# 192 pixels the face is 96 square, its corners 68 from the middle, within the circle's 76.8).
+MASKABLE_FACES = {192: 3, 512: 8}
+MASKABLE_BACKGROUND = (0xFF, 0xFF, 0xFF)
 LARGE_PROGRAM_ICONS = {48: ("program-16", 3), 64: ("program-32", 2), 128: ("program-32", 4),
                        192: ("program-32", 6), 256: ("program-32", 8), 512: ("program-32", 16)}
 
@@ -197,6 +229,9 @@ def main():
         cpp_header([pictures[name] for name in ("program-16", "program-32", "smiling-face")]))
     for size, (source, factor) in LARGE_PROGRAM_ICONS.items():
         (args.out / f"program-{size}.png").write_bytes(pictures[source].png(factor))
+    for side, factor in MASKABLE_FACES.items():
+        (args.out / f"maskable-face-{side}.png").write_bytes(
+            pictures["smiling-face"].centred_png(side, factor, MASKABLE_BACKGROUND))
     for side in FACE_SIDES:
         (args.out / f"smiling-face-{side}.png").write_bytes(pictures["smiling-face"].png(side=side))
     for icon, members in ICONS.items():

@@ -93,7 +93,7 @@ describe("delivery", () => {
     await context.close();
   });
 
-  test("the manifest names the program and icons of 192 and 512 pixels", async () => {
+  test("the manifest names the program and icons of 192 and 512 pixels, maskable too", async () => {
     const manifest = JSON.parse(await readFile(path.join(site, "manifest.webmanifest"), "utf8"));
     assert.equal(manifest.name, "Tessavel");
     assert.equal(manifest.display, "standalone");
@@ -102,12 +102,30 @@ describe("delivery", () => {
     for (const icon of manifest.icons) {
       const png = PNG.decode(await readFile(path.join(site, icon.src)));
       assert.equal(`${png.width}x${png.height}`, icon.sizes);
-      sizes.push(icon.sizes);
+      sizes.push(`${icon.sizes} ${icon.purpose ?? "any"}`);
+      if (icon.purpose !== "maskable") continue;
+      // A launcher may cut it to a circle of 80 % of its side: opaque everywhere, and what is not
+      // its background (the face) inside that circle, and there.
+      const { width, pixels } = png;
+      const faults = new Set();
+      let face = 0;
+      for (let i = 0; i < pixels.length; i += 4) {
+        const [x, y] = [(i / 4) % width + 0.5, Math.floor(i / 4 / width) + 0.5];
+        if (pixels[i + 3] !== 255) faults.add("not opaque");
+        if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 255) continue;
+        ++face;
+        if (Math.hypot(x - width / 2, y - width / 2) > 0.4 * width) faults.add(`${x},${y} outside`);
+      }
+      assert.deepEqual([...faults].slice(0, 3), [], icon.src);
+      assert.ok(face > 0.15 * width * width, `${icon.src}: the face is ${face} pixels`);
     }
-    assert.deepEqual(sizes.sort(), ["192x192", "512x512"]);
+    assert.deepEqual(sizes.sort(), ["192x192 any", "192x192 maskable", "512x512 any",
+                                    "512x512 maskable"]);
     const page = await (await session.browser.newContext()).newPage();
     await page.goto(session.server.url);
     assert.equal(await page.locator('link[rel="manifest"]').getAttribute("href"), "manifest.webmanifest");
+    assert.equal(await page.locator('link[rel="apple-touch-icon"]').getAttribute("href"),
+                 "icon-maskable-192.png");
     await page.context().close();
   });
 

@@ -116,7 +116,12 @@ std::string Manifest() {
          "\n  \"background_color\": \"#ffffff\",\n  \"theme_color\": \"#0000ff\","
          "\n  \"icons\": [\n"
          "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
-         "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
+         "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"},\n"
+         // The face on white, for launchers that cut icons to their own shape.
+         "    {\"src\": \"icon-maskable-192.png\", \"sizes\": \"192x192\", \"type\": "
+         "\"image/png\", \"purpose\": \"maskable\"},\n"
+         "    {\"src\": \"icon-maskable-512.png\", \"sizes\": \"512x512\", \"type\": "
+         "\"image/png\", \"purpose\": \"maskable\"}\n"
          "  ]\n}\n";
 }
 

@@ -64,7 +64,8 @@ int WriteSite(const std::string& site) {
       "crossorigin>\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\">\n"
-      "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">\n";
+      // Opaque, as a home screen wants it (the program icon's clear corners would turn black).
+      "<link rel=\"apple-touch-icon\" href=\"icon-maskable-192.png\">\n";
   links.face_src = "face.png";
   links.face_srcset = FaceSourceSet([](const std::string& file) { return file; });
   const bool written = Write(site + "/index.html", tessavel::web::PageHtml(links)) &&
@@ -74,10 +75,20 @@ int WriteSite(const std::string& site) {
 }
 
 // What the service worker keeps: the page and all that it loads (the icons for installing too).
-constexpr const char* kSiteFiles[] = {
-    "index.html",  "manifest.webmanifest", "tessavel.js",  "tessavel.wasm",
-    "face.png",    "face-40.png",          "face-48.png",  "face-56.png",
-    "face-64.png", "icon-32.png",          "icon-192.png", "icon-512.png"};
+constexpr const char* kSiteFiles[] = {"index.html",
+                                      "manifest.webmanifest",
+                                      "tessavel.js",
+                                      "tessavel.wasm",
+                                      "face.png",
+                                      "face-40.png",
+                                      "face-48.png",
+                                      "face-56.png",
+                                      "face-64.png",
+                                      "icon-32.png",
+                                      "icon-192.png",
+                                      "icon-512.png",
+                                      "icon-maskable-192.png",
+                                      "icon-maskable-512.png"};
 
 int WriteWorker(const std::string& site, const std::string& template_path) {
   const auto worker = Read(template_path);
