@@ -1,6 +1,8 @@
 // The web page's start-up against a static page with the same controls and no WebAssembly, in
-// the same Chromium: first paint of each, and when the page's dates are filled in and Calculate
-// works; medians of interleaved cold loads. Then what the site and the single file weigh, gzip.
+// the same Chromium: first paint of each, and when today's date is in From Date and Calculate
+// answers, found from inside the page; medians of interleaved loads, first visits (cold) and
+// visits after one (repeat, the service worker in charge). Then what the site and the single file
+// weigh, gzip.
 // Usage (after cmake --build --preset web and npm ci in tests/web):
 //   TESSAVEL_WEB_BUILD=build/web node bench/web_startup.mjs [loads]
 import { readdir, readFile } from "node:fs/promises";
@@ -17,38 +19,71 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const page = await readFile(path.join(site, "index.html"), "utf8");
 const reference = page.replace('<script src="tessavel.js" defer></script>\n', "");
 
+// Probes the page from inside as a user would find it: the moment From Date holds a date and
+// Calculate, pressed with a span of 1, fills in To Date. Tried every millisecond from the start.
+const probe = () => {
+  const tryIt = () => {
+    const [from, to, span, calculate] = ["txtFromDate", "txtToDate", "txtSpan", "btnCalculate"]
+      .map((id) => document.getElementById(id));
+    if (from && /^\d\d\/\d\d\/\d{4}$/.test(from.value) && calculate) {
+      to.value = "";
+      span.value = "1";
+      calculate.click();
+      if (to.value !== "") {
+        window.workingAt = performance.now();
+        return;
+      }
+    }
+    setTimeout(tryIt, 1);
+  };
+  tryIt();
+};
+
 const browser = await launch();
 const server = await serveSite(undefined, { "/static-reference.html": reference });
-async function load(name) {
+// First paint, and the moment the page works, of a first visit (cold) or of the visit after one
+// (repeat: the browser's cache and, for the site, its service worker in charge).
+async function load(name, repeat) {
   const context = await browser.newContext();
   const tab = await context.newPage();
+  if (repeat) {
+    await tab.goto(server.url + name, { waitUntil: "load" });
+    if (name === "") await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  }
+  if (name === "") await tab.addInitScript(probe);
   await tab.goto(server.url + name, { waitUntil: "load" });
-  if (name === "") await tab.waitForSelector("html[data-ready]");
+  if (name === "") await tab.waitForFunction(() => window.workingAt !== undefined);
   await tab.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length);
   const times = await tab.evaluate(() => ({
     paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
-    ready: performance.getEntriesByName("tessavel-ready")[0]?.startTime ?? null,
+    ready: window.workingAt ?? null,
   }));
   await context.close();
   return times;
 }
-await load("");
-await load("static-reference.html");
-const program = [], static_ = [];
-for (let i = 0; i < loads; ++i) {
-  program.push(await load(""));
-  static_.push(await load("static-reference.html"));
+await load("", false);
+await load("static-reference.html", false);
+const results = [];
+for (const repeat of [false, true]) {
+  const program = [], static_ = [];
+  for (let i = 0; i < loads; ++i) {
+    program.push(await load("", repeat));
+    static_.push(await load("static-reference.html", repeat));
+  }
+  results.push([repeat ? "repeat" : "cold", program, static_]);
 }
 await browser.close();
 server.close();
 
-const base = median(static_.map((t) => t.paint));
-const paint = median(program.map((t) => t.paint));
-const ready = median(program.map((t) => t.ready));
-console.log(`${loads} cold loads each, medians`);
-console.log(`static page, first paint      ${base.toFixed(1)} ms`);
-console.log(`Tessavel, first paint         ${paint.toFixed(1)} ms  (${(paint / base).toFixed(2)}x)`);
-console.log(`Tessavel, dates in, working   ${ready.toFixed(1)} ms  (${(ready / base).toFixed(2)}x)`);
+for (const [kind, program, static_] of results) {
+  const base = median(static_.map((t) => t.paint));
+  const paint = median(program.map((t) => t.paint));
+  const ready = median(program.map((t) => t.ready));
+  console.log(`${loads} ${kind} loads each, medians`);
+  console.log(`  static page, first paint      ${base.toFixed(1)} ms`);
+  console.log(`  Tessavel, first paint         ${paint.toFixed(1)} ms  (${(paint / base).toFixed(2)}x)`);
+  console.log(`  Tessavel, date in, Calculate  ${ready.toFixed(1)} ms  (${(ready / base).toFixed(2)}x)`);
+}
 
 let siteBytes = 0;
 for (const name of await readdir(site)) {
