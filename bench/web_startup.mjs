@@ -17,7 +17,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // The reference: the same page, its script taken out, served from memory beside the site (the
 // deployable folder is left as the build wrote it).
 const page = await readFile(path.join(site, "index.html"), "utf8");
-const reference = page.replace('<script src="tessavel.js" defer></script>\n', "");
+const reference = page.replace(/<script src="tessavel.js"[^>]*><\/script>\n/, "");
+if (reference === page) throw new Error("no script to take out of the page");
 
 // Probes the page from inside as a user would find it: the moment From Date holds a date and
 // Calculate, pressed with a span of 1, fills in To Date. Tried every millisecond from the start.
@@ -50,13 +51,16 @@ async function load(name, repeat) {
     await tab.goto(server.url + name, { waitUntil: "load" });
     if (name === "") await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
   }
-  if (name === "") await tab.addInitScript(probe);
+  // The static page gets the probe too (it never finds a working page there), so that both
+  // carry the same script from the start.
+  await tab.addInitScript(probe);
   await tab.goto(server.url + name, { waitUntil: "load" });
   if (name === "") await tab.waitForFunction(() => window.workingAt !== undefined);
   await tab.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length);
   const times = await tab.evaluate(() => ({
     paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
     ready: window.workingAt ?? null,
+    mark: performance.getEntriesByName("tessavel-ready")[0]?.startTime ?? null,
   }));
   await context.close();
   return times;
@@ -83,6 +87,7 @@ for (const [kind, program, static_] of results) {
   console.log(`  static page, first paint      ${base.toFixed(1)} ms`);
   console.log(`  Tessavel, first paint         ${paint.toFixed(1)} ms  (${(paint / base).toFixed(2)}x)`);
   console.log(`  Tessavel, date in, Calculate  ${ready.toFixed(1)} ms  (${(ready / base).toFixed(2)}x)`);
+  console.log(`  (the program's own mark      ${median(program.map((t) => t.mark)).toFixed(1)} ms)`);
 }
 
 let siteBytes = 0;

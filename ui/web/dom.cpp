@@ -31,6 +31,7 @@ void tessavel_js_listen(const char* id, int id_length, const char* type, int typ
                         int handle, int capture);
 void tessavel_js_register_worker(const char* url, int length);
 void tessavel_js_mark_ready();
+int tessavel_js_document_parsed();
 }
 
 namespace tessavel::web::dom {
@@ -133,6 +134,10 @@ void ReplaceQuery(std::string_view query) {
 
 void RegisterWorker(std::string_view url) {
   tessavel_js_register_worker(url.data(), Length(url));
+}
+
+bool DocumentParsed() {
+  return tessavel_js_document_parsed() != 0;
 }
 
 void MarkReady() {

@@ -48,6 +48,8 @@ std::string Query();
 void ReplaceQuery(std::string_view query);
 // Registers the service worker at `url` once the page has loaded, where the browser has workers.
 void RegisterWorker(std::string_view url);
+// Whether the browser has read the whole page (the script may arrive before it has).
+bool DocumentParsed();
 // Marks the moment that the page works (for measuring).
 void MarkReady();
 

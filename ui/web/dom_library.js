@@ -50,7 +50,9 @@ mergeInto(LibraryManager.library, {
   tessavel_js_focus: function(id, idLength, select) {
     const element = document.getElementById(UTF8ToString(id, idLength));
     if (!element || !element.isConnected) return;
-    element.focus();
+    // Selecting is done at start, where the box is in sight: without scrolling to it, focusing
+    // needs no layout of its own, and the page is laid out once, when it is next drawn.
+    element.focus({ preventScroll: !!select });
     if (select) element.select();
   },
 
@@ -184,6 +186,10 @@ mergeInto(LibraryManager.library, {
     const register = () => navigator.serviceWorker.register(script).catch(() => {});
     if (document.readyState === "complete") register();
     else window.addEventListener("load", register, { once: true });
+  },
+
+  tessavel_js_document_parsed: function() {
+    return document.readyState === "loading" ? 0 : 1;
   },
 
   tessavel_js_mark_ready: function() {

@@ -54,7 +54,8 @@ std::string FaceSourceSet(NameOf name_of) {
 
 int WriteSite(const std::string& site) {
   tessavel::web::PageLinks links;
-  links.script = "<script src=\"tessavel.js\" defer></script>\n";
+  // Run as soon as it arrives: the program waits for the page itself, if need be.
+  links.script = "<script src=\"tessavel.js\" async></script>\n";
   // The WebAssembly is asked for at once, beside the script rather than after it.
   links.head =
       "<meta http-equiv=\"Content-Security-Policy\" content=\"" +

@@ -42,6 +42,17 @@ std::string_view ControlOf(const layout::Window& window, std::string_view id) {
 
 class PageView final : public MainView {
  public:
+  // The script is fetched beside the page and runs as soon as it is there, so that the
+  // WebAssembly is made ready while the page is read and drawn; the program starts once the page
+  // is all there.
+  void StartWhenParsed() {
+    if (dom::DocumentParsed())
+      Start();
+    else
+      Listen({}, "DOMContentLoaded", Act::Parsed);
+  }
+
+ private:
   void Start() {
     ListenToTheTables();
     // The address may give the boxes their texts.
@@ -55,7 +66,6 @@ class PageView final : public MainView {
 #endif
   }
 
- private:
   std::string BoxText(Box box) const override {
     return dom::Value(BoxId(box));
   }
@@ -148,6 +158,7 @@ class PageView final : public MainView {
     Resized,        // About is centred again
     StartAgain,     // after Exit in a tab
     Ended,          // Exit, where the browser would not close the window
+    Parsed,         // the whole page is there: the program starts
   };
   struct Listener {
     Act act;
@@ -243,6 +254,9 @@ class PageView final : public MainView {
       case Act::Resized:
         if (dom::DialogOpen(kAbout.name)) CentreAbout();
         return false;
+      case Act::Parsed:
+        Start();
+        return false;
       case Act::StartAgain:
         dom::Reload();
         return false;
@@ -299,6 +313,6 @@ int main() {
   tessavel::web::dom::SetEventHandler([](int handle, const tessavel::web::dom::Event& event) {
     return page.Handle(handle, event);
   });
-  page.Start();
+  page.StartWhenParsed();
   return 0;
 }
