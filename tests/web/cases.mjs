@@ -88,14 +88,21 @@ function overlapping(a, b) {
          b.top < a.bottom - 0.5;
 }
 
-// The share of a screenshot's pixels that have the colour `css` ("rgb(r, g, b)").
-function shareOf(png, css) {
+// The share of a screenshot's pixels, or of those in `area` ([left, top, width, height]), that
+// have the colour `css` ("rgb(r, g, b)").
+function shareOf(png, css, area) {
   const { width, height, pixels } = PNG.decode(png);  // four bytes a pixel
+  const [left, top, w, h] = area ?? [0, 0, width, height];
   const [r, g, b] = css.match(/\d+/g).map(Number);
   let same = 0;
-  for (let i = 0; i < width * height * 4; i += 4)
-    if (Math.abs(pixels[i] - r) <= 2 && Math.abs(pixels[i + 1] - g) <= 2 && Math.abs(pixels[i + 2] - b) <= 2) ++same;
-  return { share: same / (width * height), width, height };
+  for (let y = top; y < top + h; ++y) {
+    for (let x = left; x < left + w; ++x) {
+      const i = (y * width + x) * 4;
+      if (Math.abs(pixels[i] - r) <= 2 && Math.abs(pixels[i + 1] - g) <= 2 &&
+          Math.abs(pixels[i + 2] - b) <= 2) ++same;
+    }
+  }
+  return { share: same / (w * h), width, height };
 }
 
 async function calculateWith(tab, from, to, span) {
@@ -197,6 +204,24 @@ export const cases = [
       await tab.click(await need(tab, "button", "OK"));
       assert.ok(await poll(async () => (await tab.find("dialog", "About")) === null), "About open");
       assert.ok(await hasFocus(tab, await need(tab, "button", "About")));
+    },
+  },
+  {
+    name: "Calculate is drawn as the default button: a frame inside its own that Exit lacks",
+    async run(env) {
+      const tab = await env.open(env.server.url, { width: 800, height: 600 });
+      const inside = await tab.run(() => ["btnCalculate", "btnExit"].map((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        const ratio = devicePixelRatio;
+        return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * ratio));
+      }));
+      const text = (await schemeColours(tab)).text;
+      const shot = await tab.screenshot();
+      // The text's colour along a line 1 to 3 pixels inside the top edge, where the inner frame
+      // runs and no caption is.
+      const framed = inside.map(([left, top, width]) =>
+        Math.max(...[1, 2, 3].map((down) => shareOf(shot, text, [left + 4, top + down, width - 8, 1]).share)));
+      assert.ok(framed[0] > 0.9 && framed[1] < 0.5, `inner frame: Calculate ${framed[0]}, Exit ${framed[1]}`);
     },
   },
   ...["light", "dark"].map((scheme) => ({

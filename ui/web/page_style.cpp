@@ -24,6 +24,14 @@ constexpr Rgb kDarkField{59, 59, 59};
 constexpr Rgb kLightFieldText{0, 0, 0};
 constexpr Rgb kDarkFieldText{255, 255, 255};
 constexpr Rgb kFocusBlue{0, 95, 204};
+// The buttons' faces, drawn by the page in every browser (a browser's own button drops the frame
+// that marks the default button): at rest, under the pointer, pressed.
+constexpr Rgb kLightButton{239, 239, 239};
+constexpr Rgb kLightButtonHover{229, 229, 229};
+constexpr Rgb kLightButtonPressed{214, 214, 214};
+constexpr Rgb kDarkButton{74, 74, 74};
+constexpr Rgb kDarkButtonHover{88, 88, 88};
+constexpr Rgb kDarkButtonPressed{106, 106, 106};
 
 std::string Hex(Rgb colour) {
   char text[8];
@@ -172,6 +180,10 @@ std::string PageCss() {
     return "--canvas:" + Hex(canvas) + ";--text:" + Hex(text) + ";--field:" + Hex(field) +
            ";--field-text:" + Hex(field_text) + ";";
   };
+  const auto buttons = [](Rgb face, Rgb hover, Rgb pressed) {
+    return "--button:" + Hex(face) + ";--button-hover:" + Hex(hover) +
+           ";--button-pressed:" + Hex(pressed) + ";";
+  };
   const auto ring = [](Rgb canvas) {
     return Hex(color_contrast::ReadableOn(kFocusBlue, canvas, color_contrast::kNonTextRatio));
   };
@@ -180,10 +192,12 @@ std::string PageCss() {
   css += ":root{color-scheme:light dark;--u:min(1px,calc((100vw - " + Number(2 * kDeskPadding) +
          "px) / " + Number(CssPixels(layout::kMainWindow.client_width)) + "));" +
          own(kLightCanvas, kLightText, kLightField, kLightFieldText) + fixed(kLightCanvas) +
+         buttons(kLightButton, kLightButtonHover, kLightButtonPressed) +
          "--frame:" + frame(kLightField, kLightFieldText, kLightCanvas) +
          ";--ring:" + ring(kLightCanvas) + "}";
   css += "@media (prefers-color-scheme:dark){:root{" +
          own(kDarkCanvas, kDarkText, kDarkField, kDarkFieldText) + fixed(kDarkCanvas) +
+         buttons(kDarkButton, kDarkButtonHover, kDarkButtonPressed) +
          "--frame:" + frame(kDarkField, kDarkFieldText, kDarkCanvas) +
          ";--ring:" + ring(kDarkCanvas) + "}}";
   css +=
@@ -207,7 +221,10 @@ std::string PageCss() {
       " solid var(--frame);background:var(--field);color:var(--field-text);padding:0 " +
       Units(kBoxPadding) +
       "}"
-      "button.control{padding:0}"
+      "button{appearance:none;-webkit-appearance:none;background:var(--button);color:var(--text);"
+      "border:1px solid var(--frame);border-radius:calc(3 * var(--u));padding:0}"
+      "button:hover{background:var(--button-hover)}"
+      "button:active{background:var(--button-pressed)}"
       // The button that Enter presses: a second frame inside its own, as the desktops draw it.
       "button.control[data-default]{box-shadow:inset 0 0 0 calc(1 * var(--u)) var(--text)}"
       "img.control{image-rendering:pixelated;object-fit:fill}"
