@@ -61,6 +61,10 @@ const schemeColours = (tab) => tab.run(() => {
     field: style("txtFromDate").backgroundColor,
     fieldText: style("txtFromDate").color,
     frame: style("txtFromDate").borderTopColor,
+    titleBar: style("message-caption").backgroundColor,
+    titleBarText: style("message-caption").color,
+    button: style("btnExit").backgroundColor,
+    buttonText: style("btnExit").color,
   };
 });
 
@@ -241,6 +245,8 @@ export const cases = [
         ["caption", contrast(colours.caption, colours.canvas), 4.5],
         ["box text", contrast(colours.fieldText, colours.field), 4.5],
         ["box frame", contrast(colours.frame, colours.canvas), 3],
+        ["a dialog's title", contrast(colours.titleBarText, colours.titleBar), 4.5],
+        ["a button's caption", contrast(colours.buttonText, colours.button), 4.5],
       ]) assert.ok(ratio >= minimum, `${what} ${ratio.toFixed(2)}:1 in ${JSON.stringify(colours)}`);
       // The screenshot shows the page: mostly its canvas, with the title's colour in it.
       const shot = await tab.screenshot();

@@ -32,6 +32,10 @@ constexpr Rgb kLightButtonPressed{214, 214, 214};
 constexpr Rgb kDarkButton{74, 74, 74};
 constexpr Rgb kDarkButtonHover{88, 88, 88};
 constexpr Rgb kDarkButtonPressed{106, 106, 106};
+// A dialog's title bar, navy with white text in both schemes (a browser's Highlight, which it
+// was, reads at 3.7:1 in WebKitGTK).
+constexpr Rgb kTitleBar{0, 0, 128};
+constexpr Rgb kTitleBarText{255, 255, 255};
 
 std::string Hex(Rgb colour) {
   char text[8];
@@ -189,6 +193,7 @@ std::string PageCss() {
   };
   std::string css;
   // The unit: a CSS pixel, or less where the main window would not fit the screen's width.
+  css += ":root{--title-bar:" + Hex(kTitleBar) + ";--title-bar-text:" + Hex(kTitleBarText) + "}";
   css += ":root{color-scheme:light dark;--u:min(1px,calc((100vw - " + Number(2 * kDeskPadding) +
          "px) / " + Number(CssPixels(layout::kMainWindow.client_width)) + "));" +
          own(kLightCanvas, kLightText, kLightField, kLightFieldText) + fixed(kLightCanvas) +
@@ -240,7 +245,7 @@ std::string PageCss() {
       FontSize(11) + " " + Faces("MS Sans Serif") +
       ";height:calc(20 * var(--u));line-height:calc(20 * var(--u));box-sizing:border-box;"
       "padding:0 calc(6 * var(--u));white-space:nowrap;"
-      "background:Highlight;color:HighlightText}"
+      "background:var(--title-bar);color:var(--title-bar-text)}"
       ".message-body{display:flex;align-items:center;gap:calc(12 * var(--u));"
       "padding:calc(16 * var(--u)) calc(20 * var(--u));font:" +
       FontSize(11) + " " + Faces("MS Sans Serif") +
