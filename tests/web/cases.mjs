@@ -7,7 +7,7 @@ import path from "node:path";
 
 import { poll } from "./engines.mjs";
 import { PNG } from "./png.mjs";
-import { contrast, site } from "./support.mjs";
+import { contrast, site, todayInPage } from "./support.mjs";
 
 // The one control of `role` named `name`, once it is shown.
 async function need(tab, role, name) {
@@ -42,12 +42,6 @@ async function messageShown(tab, title) {
   const dialog = await need(tab, "alertdialog", title);
   return tab.on(dialog, (d) => document.getElementById(d.getAttribute("aria-describedby")).textContent);
 }
-
-const today = (tab) => tab.run(() => {
-  const d = new Date();
-  const two = (n) => String(n).padStart(2, "0");
-  return `${two(d.getMonth() + 1)}/${two(d.getDate())}/${d.getFullYear()}`;
-});
 
 // The colours that a scheme gives, as the engine computes them, and how well they read.
 const schemeColours = (tab) => tab.run(() => {
@@ -119,7 +113,7 @@ export const cases = [
     name: "opens with today's date twice and 0, the From Date focused and its text selected",
     async run(env) {
       const tab = await env.open(env.server.url);
-      const day = await today(tab);
+      const day = await tab.run(todayInPage);
       assert.deepEqual(await boxes(tab), [day, day, "0"]);
       const from = await need(tab, "textbox", "From Date");
       assert.ok(await hasFocus(tab, from));
@@ -134,6 +128,9 @@ export const cases = [
         [["12/01/1997", "", "30"], ["12/01/1997", "12/31/1997", "30"]],
         [["", "12/31/1997", "30"], ["12/01/1997", "12/31/1997", "30"]],
         [["12/01/1997", "12/31/1997", ""], ["12/01/1997", "12/31/1997", "30"]],
+        // All three given: the Span is worked out again.
+        [["12/01/1997", "12/31/1997", "5"], ["12/01/1997", "12/31/1997", "30"]],
+        [["Dec 1 97", "", "-0.5"], ["Dec 1 97", "11/30/1997", "-0.5"]],
         [[" Dec 25 2026", "", "1y 2mo"], [" Dec 25 2026", "02/25/2028", "1y 2mo"]],
         [["01/31/2024", "", "3 months"], ["01/31/2024", "04/30/2024", "3 months"]],
         [["", "12/25/2026", "10 business days"], ["12/11/2026", "12/25/2026", "10 business days"]],

@@ -8,8 +8,8 @@
 // asked, and gives a tab: `find(role, name)` a control by role and accessible name, as a screen
 // reader finds it, or by role alone (null unless exactly one is shown); `on(control, fn)` runs fn on it in the page;
 // `click`, `type` (the box emptied, then the text typed key by key), `press` ("Enter", "Escape",
-// "Tab" to the focused control), `run(fn, ...args)` in the page, `goto`, `reload`, `screenshot`
-// (a PNG) and `close`.
+// "Tab" to the focused control), `run(fn, ...args)` in the page, `goto` (an address, until the
+// program is ready there), `screenshot` (a PNG) and `close`.
 import { spawn } from "node:child_process";
 import { mkdtemp, rm } from "node:fs/promises";
 import net from "node:net";
@@ -45,6 +45,18 @@ const rolesOf = (role) => kSameRoles[role] ?? [role];
 // A function's source called with JSON arguments, for engines that run only text.
 const call = (fn, args) => `return (${fn})(...${JSON.stringify(args)});`;
 
+// What playwright's and puppeteer's pages do alike: run a function in the page, and go to an
+// address and wait there until the program is ready.
+function pageVerbs(page) {
+  return {
+    run: (fn, ...args) => page.evaluate(new Function(call(fn, args))),
+    goto: async (address) => {
+      await page.goto(address);
+      await page.waitForSelector(READY, { timeout: kReadyTimeout });
+    },
+  };
+}
+
 // ---- Chromium, by playwright-core --------------------------------------------------------------
 
 async function chromiumSession({ dark }) {
@@ -75,15 +87,7 @@ async function chromiumSession({ dark }) {
           await control.pressSequentially(text);
         },
         press: (key) => page.keyboard.press(keys[key]),
-        run: (fn, ...args) => page.evaluate(new Function(call(fn, args))),
-        goto: async (address) => {
-          await page.goto(address);
-          await page.waitForSelector(READY, { timeout: kReadyTimeout });
-        },
-        reload: async () => {
-          await page.reload();
-          await page.waitForSelector(READY, { timeout: kReadyTimeout });
-        },
+        ...pageVerbs(page),
         screenshot: () => page.screenshot(),
         close: () => context.close(),
       };
@@ -132,15 +136,7 @@ async function firefoxSession({ dark }) {
           await page.keyboard.type(text);
         },
         press: (key) => page.keyboard.press(key),
-        run: (fn, ...args) => page.evaluate(new Function(call(fn, args))),
-        goto: async (address) => {
-          await page.goto(address);
-          await page.waitForSelector(READY, { timeout: kReadyTimeout });
-        },
-        reload: async () => {
-          await page.reload();
-          await page.waitForSelector(READY, { timeout: kReadyTimeout });
-        },
+        ...pageVerbs(page),
         screenshot: async () => Buffer.from(await page.screenshot()),
         close: () => page.close(),
       };
@@ -235,10 +231,6 @@ async function webkitSession({ dark }) {
         run: (fn, ...args) => driver.executeScript(call(fn, args)),
         goto: async (address) => {
           await driver.get(address);
-          await ready();
-        },
-        reload: async () => {
-          await driver.navigate().refresh();
           await ready();
         },
         // A moment first, for the compositor to draw what the page shows.

@@ -12,15 +12,7 @@ import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
 
-import { site, sitePolicy } from "./support.mjs";
-
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-  ".png": "image/png",
-  ".webmanifest": "application/manifest+json",
-};
+import { site, sitePolicy, types } from "./support.mjs";
 
 // A static host: gzip where the browser takes it, the page and the worker checked at every load,
 // the rest kept a day.

@@ -1,10 +1,12 @@
-// The page as its users meet it: the three roads, the four messages and the beep, the keys, the
+// The page in Chromium, where its accessibility tree and console can be read too (the roads are in
+// the table that every engine runs, cases.mjs): the four messages and the beep, the keys, the
 // descriptions of the boxes, the About window and Exit. The site is served with its policy.
 import assert from "node:assert/strict";
 import { beforeEach, describe, test } from "node:test";
 
 import {
   accessibleDescription, box, boxes, browserSession, button, fill, focusedId, openMessage, openPage,
+  todayInPage,
 } from "./support.mjs";
 
 const session = browserSession();
@@ -19,11 +21,7 @@ const beeps = () => page.evaluate(() => window.beeps);
 
 describe("the page", () => {
   test("opens with today's date twice, 0, and the From Date selected", async () => {
-    const today = await page.evaluate(() => {
-      const d = new Date();
-      const two = (n) => String(n).padStart(2, "0");
-      return `${two(d.getMonth() + 1)}/${two(d.getDate())}/${d.getFullYear()}`;
-    });
+    const today = await page.evaluate(todayInPage);
     assert.deepEqual(await boxes(page), [today, today, "0"]);
     assert.equal(await focusedId(page), "txtFromDate");
     const selected = await page.evaluate(() => {
@@ -32,21 +30,6 @@ describe("the page", () => {
     });
     assert.deepEqual(selected, [0, 10]);
     assert.deepEqual(problems, []);
-  });
-
-  test("fills in the third box on each road", async () => {
-    const roads = [
-      [["12/01/1997", "", "30"], ["12/01/1997", "12/31/1997", "30"]],
-      [["", "12/31/1997", "30"], ["12/01/1997", "12/31/1997", "30"]],
-      [["12/01/1997", "12/31/1997", ""], ["12/01/1997", "12/31/1997", "30"]],
-      [["12/01/1997", "12/31/1997", "5"], ["12/01/1997", "12/31/1997", "30"]],
-      [["Dec 1 97", "", "-0.5"], ["Dec 1 97", "11/30/1997", "-0.5"]],
-    ];
-    for (const [typed, result] of roads) {
-      await fill(page, ...typed);
-      await button(page, "Calculate").click();
-      assert.deepEqual(await boxes(page), result, `typed ${typed}`);
-    }
   });
 
   test("keeps a long date whole, typed or pasted, and reads it as it is", async () => {

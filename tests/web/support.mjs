@@ -19,7 +19,7 @@ export function launch() {
   });
 }
 
-const types = {
+export const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
   ".wasm": "application/wasm",
@@ -107,6 +107,13 @@ export async function openPage(browser, url, contextOptions = {}, beforeLoad) {
   await page.waitForSelector("html[data-ready]", { timeout: 20000 });
   return { context, page, problems };
 }
+
+// Today's date as the page writes it, in the browser's clock and zone: run in the page.
+export const todayInPage = () => {
+  const d = new Date();
+  const two = (n) => String(n).padStart(2, "0");
+  return `${two(d.getMonth() + 1)}/${two(d.getDate())}/${d.getFullYear()}`;
+};
 
 export const box = (page, name) => page.getByRole("textbox", { name, exact: true });
 export const button = (page, name) => page.getByRole("button", { name, exact: true });
