@@ -286,9 +286,15 @@ export const cases = [
       const answer = at.controls.find((c) => c.tag === "P");
       assert.ok(answer && answer.bottom <= at.height && answer.height > 0, JSON.stringify(answer));
       assert.deepEqual(await boxes(tab), [" Dec 25 2026", "02/25/2028", "1y 2mo"]);
-      const shot = PNG.decode(await tab.screenshot());
+      const png = await tab.screenshot();
+      const shot = PNG.decode(png);
       assert.ok(Math.abs(shot.width / at.width - shot.height / at.height) < 0.05,
                 `screenshot ${shot.width}x${shot.height} of ${at.width}x${at.height}`);
+      // The screenshot is of the page as it is now: the answer line's words are drawn in it.
+      const scale = shot.width / at.width;
+      const area = [answer.left, answer.top, answer.width, answer.height].map((v) => Math.round(v * scale));
+      const inked = shareOf(png, (await schemeColours(tab)).text, area).share;
+      assert.ok(inked > 0.02, `the answer line in the screenshot: ${inked}`);
     },
   },
   {

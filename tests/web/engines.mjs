@@ -233,10 +233,19 @@ async function webkitSession({ dark }) {
           await driver.get(address);
           await ready();
         },
-        // A moment first, for the compositor to draw what the page shows.
+        // WebKitGTK may give the last frame drawn rather than what the page now shows: a moment
+        // first, then shots until two in a row are the same (three seconds at most).
         screenshot: async () => {
-          await new Promise((resolve) => setTimeout(resolve, 300));
-          return Buffer.from(await driver.takeScreenshot(), "base64");
+          const pause = () => new Promise((resolve) => setTimeout(resolve, 250));
+          await pause();
+          let shot = Buffer.from(await driver.takeScreenshot(), "base64");
+          for (let tries = 0; tries < 12; ++tries) {
+            await pause();
+            const next = Buffer.from(await driver.takeScreenshot(), "base64");
+            if (next.equals(shot)) break;
+            shot = next;
+          }
+          return shot;
         },
         close: () => driver.quit(),
       };
