@@ -3,13 +3,14 @@
 // from disk with no server and no network.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
+import http from "node:http";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
 
 import { PNG } from "./png.mjs";
 import {
-  box, browserSession, button, fill, openPage, serveSite, singleFile, site,
+  box, browserSession, button, fill, openPage, serveSite, singleFile, site, sitePolicy, types,
 } from "./support.mjs";
 
 const session = browserSession();
@@ -91,6 +92,43 @@ describe("delivery", () => {
     for (const name of ["From Date", "To Date", "Span"]) assert.ok(await box(page, name).isVisible(), name);
     assert.ok(await page.getByRole("heading", { name: "Tessavel" }).isVisible());
     await context.close();
+  });
+
+  test("starts once the page is all there, when its script and WebAssembly come first", async () => {
+    // A host that sends the page's head, with the script, and the rest a second after the script
+    // and the WebAssembly have gone: the program is ready before the boxes exist.
+    const html = await readFile(path.join(site, "index.html"), "utf8");
+    const cut = html.indexOf("<body>");
+    const sent = new Set();
+    const server = http.createServer(async (request, response) => {
+      const name = new URL(request.url, "http://localhost").pathname;
+      const headers = { "Content-Security-Policy": sitePolicy };
+      if (name === "/") {
+        response.writeHead(200, { ...headers, "Content-Type": types[".html"] });
+        response.write(html.slice(0, cut));
+        while (!(sent.has("/tessavel.js") && sent.has("/tessavel.wasm")))
+          await new Promise((resolve) => setTimeout(resolve, 20));
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        response.end(html.slice(cut));
+        return;
+      }
+      try {
+        const body = await readFile(path.join(site, path.basename(name)));
+        response.writeHead(200, { ...headers, "Content-Type": types[path.extname(name)] || "" });
+        response.end(body, () => sent.add(name));
+      } catch {
+        response.writeHead(404).end();
+      }
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const { page, problems, context } = await openPage(session.browser,
+                                                       `http://127.0.0.1:${server.address().port}/`);
+    assert.match(await box(page, "From Date").inputValue(), /^\d\d\/\d\d\/\d{4}$/);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "txtFromDate");
+    await calculates(page);
+    assert.deepEqual(problems, []);
+    await context.close();
+    server.close();
   });
 
   test("the manifest names the program and icons of 192 and 512 pixels, maskable too", async () => {
