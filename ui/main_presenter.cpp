@@ -12,11 +12,14 @@ double TablePoints(Box box) {
 }  // namespace
 
 void MainPresenter::Load() {
-  window_logic::LoadMainWindow(*this);
+  Load({});
 }
 
 void MainPresenter::Load(const std::array<std::optional<std::string>, 3>& given) {
-  Load();
+  // The words are told once, when every box holds its start, rather than after each box.
+  loading_ = true;
+  window_logic::LoadMainWindow(*this);
+  loading_ = false;
   for (const Box box : kBoxes) {
     const auto& text = given[static_cast<std::size_t>(box)];
     if (!text) continue;
@@ -47,7 +50,11 @@ void MainPresenter::TextChanged(Box box) {
 void MainPresenter::DescribeBoxes() {
   const auto words = window_logic::BoxDescriptions(*this);
   for (const Box box : kBoxes) view_.Describe(box, words[static_cast<std::size_t>(box)]);
-  view_.ShowAnswer(window_logic::AnswerLine(words));
+  // A status line that is written again is told again: only a new answer is shown.
+  std::string answer = window_logic::AnswerLine(words);
+  if (answer == answer_shown_) return;
+  answer_shown_ = std::move(answer);
+  view_.ShowAnswer(answer_shown_);
 }
 
 void MainPresenter::Rescaled() {
@@ -59,7 +66,7 @@ void MainPresenter::SetBoxText(Box box, const std::string& text) {
   writing_ = true;
   view_.WriteBoxText(box, text);
   writing_ = false;
-  DescribeBoxes();
+  if (!loading_) DescribeBoxes();
 }
 
 void MainPresenter::FitText(Box box, const std::string& text) {

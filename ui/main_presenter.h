@@ -58,7 +58,9 @@ class MainPresenter final : private CalculateWindow {
   void FitText(Box box, const std::string& text);
 
   MainView& view_;
-  bool writing_ = false;  // the presenter, not the user, is changing a box
+  bool writing_ = false;      // the presenter, not the user, is changing a box
+  bool loading_ = false;      // the Load is writing the boxes: their words wait until it is done
+  std::string answer_shown_;  // the answer line as the view shows it (the table's is empty)
 };
 
 }  // namespace tessavel

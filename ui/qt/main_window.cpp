@@ -124,9 +124,7 @@ void MainWindow::Describe(Box box, const std::string& words) {
 }
 
 void MainWindow::ShowAnswer(const std::string& text) {
-  auto* answer = controls_.Get<QLabel>(window_logic::kAnswerLine);
-  const QString shown = ToQString(text);
-  if (answer->text() != shown) answer->setText(shown);
+  controls_.Get<QLabel>(window_logic::kAnswerLine)->setText(ToQString(text));
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,

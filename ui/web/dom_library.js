@@ -6,13 +6,19 @@ mergeInto(LibraryManager.library, {
   // context that a page is allowed to keep, and the listeners' own functions.
   $tessavelDom: '={}',
 
-  tessavel_js_value: function(id, idLength) {
-    const element = document.getElementById(UTF8ToString(id, idLength));
-    const text = element ? element.value : "";
+  // A text copied into the program's memory, which the program frees.
+  $tessavelCopyIn: function(text) {
     const size = lengthBytesUTF8(text) + 1;
     const memory = _malloc(size);
     stringToUTF8(text, memory, size);
     return memory;
+  },
+
+  tessavel_js_value__deps: ['$tessavelCopyIn'],
+  tessavel_js_value: function(id, idLength) {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    const text = element ? element.value : "";
+    return tessavelCopyIn(text);
   },
 
   tessavel_js_set_value: function(id, idLength, text, length) {
@@ -57,13 +63,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // The id of the element that has the focus; the empty text for the page itself.
+  tessavel_js_focused_id__deps: ['$tessavelCopyIn'],
   tessavel_js_focused_id: function() {
     const focused = document.activeElement;
     const text = focused && focused !== document.body ? focused.id : "";
-    const size = lengthBytesUTF8(text) + 1;
-    const memory = _malloc(size);
-    stringToUTF8(text, memory, size);
-    return memory;
+    return tessavelCopyIn(text);
   },
 
   // Whether the focus is inside the element, or nowhere (on the page itself).
@@ -122,12 +126,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // The query of the page's address ("?from=...").
+  tessavel_js_query__deps: ['$tessavelCopyIn'],
   tessavel_js_query: function() {
     const text = location.search;
-    const size = lengthBytesUTF8(text) + 1;
-    const memory = _malloc(size);
-    stringToUTF8(text, memory, size);
-    return memory;
+    return tessavelCopyIn(text);
   },
 
   // Puts a query into the address without a new entry in the history; where the browser refuses
@@ -146,18 +148,13 @@ mergeInto(LibraryManager.library, {
   // Hands each `type` event of the element (the window itself for the empty id) to the program
   // as `handle`, with the event's key and the id of its target; the program's answer says
   // whether the browser's own action is prevented.
+  tessavel_js_listen__deps: ['$tessavelCopyIn'],
   tessavel_js_listen: function(id, idLength, type, typeLength, handle, capture) {
     const name = UTF8ToString(id, idLength);
     const target = name ? document.getElementById(name) : window;
-    const pass = (text) => {
-      const size = lengthBytesUTF8(text) + 1;
-      const memory = _malloc(size);
-      stringToUTF8(text, memory, size);
-      return memory;
-    };
     target.addEventListener(UTF8ToString(type, typeLength), (event) => {
-      const key = pass(event.isComposing ? "" : event.key || "");
-      const from = pass(event.target && event.target.id ? event.target.id : "");
+      const key = tessavelCopyIn(event.isComposing ? "" : event.key || "");
+      const from = tessavelCopyIn(event.target && event.target.id ? event.target.id : "");
       const prevent = _tessavel_event(handle, key, from);
       _free(key);
       _free(from);

@@ -133,14 +133,13 @@ void MainWindow::Describe(Box box, const std::string& description) {
 }
 
 void MainWindow::ShowAnswer(const std::string& text) {
-  HWND answer = Control(window_logic::kAnswerLine);
   // Windows breaks lines at "\r\n".
   std::string lines;
   for (const char c : text) {
     if (c == '\n') lines += '\r';
     lines += c;
   }
-  if (WindowText(answer) != lines) SetWindowText(answer, lines);
+  SetWindowText(Control(window_logic::kAnswerLine), lines);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
