@@ -2,8 +2,6 @@
 // alone, and the Span's words. Not run by the tests.
 #include <benchmark/benchmark.h>
 
-#include <array>
-
 #include "core/box_conversions.h"
 #include "core/calculate.h"
 #include "core/date_description.h"
@@ -11,47 +9,45 @@
 namespace tessavel {
 namespace {
 
-// A window that keeps the three texts and does nothing else, so that only the command is timed.
+// A window that keeps the boxes' texts and does nothing else, so that only the command is timed.
 class BenchWindow : public CalculateWindow {
  public:
-  std::string BoxText(Box box) const override { return boxes[static_cast<std::size_t>(box)]; }
-  void SetBoxText(Box box, const std::string& text) override {
-    boxes[static_cast<std::size_t>(box)] = text;
-  }
+  std::string BoxText(Box box) const override { return boxes[box]; }
+  void SetBoxText(Box box, const std::string& text) override { boxes[box] = text; }
   void ShowMessage(std::string_view, std::optional<int>, std::optional<std::string_view>) override {
   }
   void Beep() override {}
-  std::array<std::string, 3> boxes;
+  PerBox<std::string> boxes;
 };
 
-void RunRoad(benchmark::State& state, const std::array<std::string, 3>& typed, Box result) {
+void RunRoad(benchmark::State& state, const PerBox<std::string>& typed, Box result) {
   BenchWindow window;
   window.boxes = typed;
   for (auto _ : state) {
-    window.boxes[static_cast<std::size_t>(result)].clear();
+    window.boxes[result].clear();
     Calculate(window);
     benchmark::DoNotOptimize(window.boxes);
   }
 }
 
 void BM_ToDateRoad(benchmark::State& state) {
-  RunRoad(state, {"12/01/1997", "", "30"}, Box::ToDate);
+  RunRoad(state, {{"12/01/1997", "", "30"}}, Box::ToDate);
 }
 void BM_FromDateRoad(benchmark::State& state) {
-  RunRoad(state, {"", "12/31/1997", "30"}, Box::FromDate);
+  RunRoad(state, {{"", "12/31/1997", "30"}}, Box::FromDate);
 }
 void BM_SpanRoad(benchmark::State& state) {
-  RunRoad(state, {"12/01/1997", "12/31/1997", ""}, Box::Span);
+  RunRoad(state, {{"12/01/1997", "12/31/1997", ""}}, Box::Span);
 }
 // Spans in calendar terms: read, then laid months first, then days; weekdays past the weekends.
 void BM_ToDateRoadInMonths(benchmark::State& state) {
-  RunRoad(state, {"01/31/2024", "", "1 year, 2 months and 3 days"}, Box::ToDate);
+  RunRoad(state, {{"01/31/2024", "", "1 year, 2 months and 3 days"}}, Box::ToDate);
 }
 void BM_ToDateRoadIso(benchmark::State& state) {
-  RunRoad(state, {"01/31/2024", "", "P1Y2M3W4D"}, Box::ToDate);
+  RunRoad(state, {{"01/31/2024", "", "P1Y2M3W4D"}}, Box::ToDate);
 }
 void BM_FromDateRoadInWeekdays(benchmark::State& state) {
-  RunRoad(state, {"", "12/25/2026", "10 business days"}, Box::FromDate);
+  RunRoad(state, {{"", "12/25/2026", "10 business days"}}, Box::FromDate);
 }
 void BM_ReadSpanInTerms(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSpanInTerms("1 year, 2 months and 3 days"));

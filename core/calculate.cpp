@@ -3,10 +3,15 @@
 // command; BeepAndResume beeps and lets the command go on with its next step.
 #include "calculate.h"
 
+#include <array>
+
 #include "box_conversions.h"
 
 namespace tessavel {
 namespace {
+
+// The values that the command reads and writes; any other box of the window is not its own.
+constexpr std::array kValues{Box::FromDate, Box::ToDate, Box::Span};
 
 enum class Handler { None, FromDateError, ToDateError, SpanError, BeepAndResume };
 
@@ -16,7 +21,7 @@ class CalculateRun {
 
   void Execute() {
     int MissingCount = 0;
-    for (Box box : kBoxes)
+    for (Box box : kValues)
       if (IsEmpty(box)) ++MissingCount;
     // All three filled: the Span is computed again from the two dates.
     if (MissingCount == 0) window_.SetBoxText(Box::Span, "");

@@ -17,20 +17,16 @@
 // box is left empty.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "boxes.h"
 #include "user_texts.h"
 
 namespace tessavel {
 
-enum class Box { FromDate, ToDate, Span };
-// The three boxes, in the order of the enum: an array indexed by Box follows it.
-inline constexpr std::array kBoxes{Box::FromDate, Box::ToDate, Box::Span};
-
-// The main window as the command sees it: three text cells, message boxes and the beep.
+// The main window as the command sees it: its boxes' texts, message boxes and the beep.
 class CalculateWindow {
  public:
   virtual ~CalculateWindow() = default;

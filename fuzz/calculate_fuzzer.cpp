@@ -78,18 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++empty;
       empty_box = i;
     }
-  const auto& after = window.boxes;
+  // The boxes after the command, in the order of `before`.
+  const auto after = [&](int i) -> const std::string& { return window.boxes[static_cast<Box>(i)]; };
   // No box but the result box is ever written.
   for (int i = 0; i < 3; ++i)
-    if (i != empty_box) Require(after[static_cast<std::size_t>(i)] == before[i]);
+    if (i != empty_box) Require(after(i) == before[i]);
   Require(window.shown.size() <= 1);
 
   if (empty >= 2) {
     Require(window.shown.size() == 1 && window.shown[0].prompt == tessavel::kTooManyFieldsMissing);
-    Require(after[static_cast<std::size_t>(empty_box)].empty());
+    Require(after(empty_box).empty());
     return 0;
   }
-  const std::string& result = after[static_cast<std::size_t>(empty_box)];
+  const std::string& result = after(empty_box);
   if (!window.shown.empty()) {
     const Shown& shown = window.shown[0];
     Require(IsComplaint(shown) || IsSpanMessage(shown) || IsBeep(shown));

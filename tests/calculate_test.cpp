@@ -33,9 +33,9 @@ TEST_P(CalculateTable, FillsTheMissingBoxOrSaysWhatIsWrong) {
   const CalculateCase& c = GetParam();
   FakeCalculateWindow window(c.before[0], c.before[1], c.before[2]);
   Calculate(window);
-  EXPECT_EQ(window.boxes[0], c.after[0]);
-  EXPECT_EQ(window.boxes[1], c.after[1]);
-  EXPECT_EQ(window.boxes[2], c.after[2]);
+  EXPECT_EQ(window.boxes[Box::FromDate], c.after[0]);
+  EXPECT_EQ(window.boxes[Box::ToDate], c.after[1]);
+  EXPECT_EQ(window.boxes[Box::Span], c.after[2]);
   std::vector<Shown> expected;
   if (c.shown) expected.push_back(*c.shown);
   EXPECT_EQ(window.shown, expected);
@@ -269,16 +269,17 @@ TEST(Calculate, AnyTextGivesAResultAMessageOrABeep) {
       "\t",
   };
   for (const std::string& text : hostile) {
-    for (int empty = 0; empty < 3; ++empty) {
-      std::array<std::string, 3> boxes{text, text, text};
-      boxes[static_cast<std::size_t>(empty)].clear();
+    for (const Box empty : {Box::FromDate, Box::ToDate, Box::Span}) {
+      PerBox<std::string> boxes;
+      for (std::string& box : boxes) box = text;
+      boxes[empty].clear();
       // The hostile text beside a good value too.
-      if (empty != 0) boxes[0] = "12/01/1997";
-      FakeCalculateWindow window(boxes[0], boxes[1], boxes[2]);
+      if (empty != Box::FromDate) boxes[Box::FromDate] = "12/01/1997";
+      FakeCalculateWindow window(boxes[Box::FromDate], boxes[Box::ToDate], boxes[Box::Span]);
       Calculate(window);
-      const bool result_written = !window.boxes[static_cast<std::size_t>(empty)].empty();
-      SCOPED_TRACE(testing::Message()
-                   << "empty box " << empty << ", text of " << text.size() << " bytes");
+      const bool result_written = !window.boxes[empty].empty();
+      SCOPED_TRACE(testing::Message() << "empty box " << FactsOf(empty).control << ", text of "
+                                      << text.size() << " bytes");
       EXPECT_EQ(window.shown.size() + (result_written ? 1u : 0u), 1u);
     }
   }

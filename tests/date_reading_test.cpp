@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/calendar_text.h"
+#include "support/pinned_clock.h"
 
 namespace tessavel {
 namespace {
@@ -86,14 +87,9 @@ TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
 }
 
 TEST(FormatText, TakesTheCurrentYearFromTheClock) {
-  SetLocalTimeSource([] { return std::chrono::system_clock::time_point{}; },
-                     [](std::chrono::sys_seconds, LocalFields& fields) {
-                       fields = {2026, 12, 13, 10, 0, 0};
-                       return true;
-                     });
+  const testing_support::PinnedClock clock({2026, 12, 13, 10, 0, 0});
   EXPECT_EQ(FormatText("12/25"), "12/25/2026");
   EXPECT_EQ(FormatText("Feb 29"), "Feb 29");  // 2026 has no 29 February
-  SetLocalTimeSource(nullptr, nullptr);
 }
 
 TEST(FormatText, ReadsCompactDigitDates) {

@@ -1,7 +1,7 @@
-// A main window for the Calculate command made of three strings and a log of what it showed.
+// A main window for the Calculate command made of a text for each box and a log of what it
+// showed.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,12 +29,16 @@ inline std::ostream& operator<<(std::ostream& out, const Shown& shown) {
 
 class FakeCalculateWindow : public CalculateWindow {
  public:
-  FakeCalculateWindow(std::string from, std::string to, std::string span)
-      : boxes{std::move(from), std::move(to), std::move(span)} {}
+  // The three values that Calculate reads; any other box of the window is empty.
+  FakeCalculateWindow(std::string from, std::string to, std::string span) {
+    boxes[Box::FromDate] = std::move(from);
+    boxes[Box::ToDate] = std::move(to);
+    boxes[Box::Span] = std::move(span);
+  }
 
-  std::string BoxText(Box box) const override { return boxes[Index(box)]; }
+  std::string BoxText(Box box) const override { return boxes[box]; }
   void SetBoxText(Box box, const std::string& text) override {
-    boxes[Index(box)] = text;
+    boxes[box] = text;
     writes.push_back(box);
   }
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -44,9 +48,7 @@ class FakeCalculateWindow : public CalculateWindow {
   }
   void Beep() override { shown.push_back({"BEEP", std::nullopt, std::nullopt}); }
 
-  static std::size_t Index(Box box) { return static_cast<std::size_t>(box); }
-
-  std::array<std::string, 3> boxes;
+  PerBox<std::string> boxes;
   std::vector<Box> writes;
   std::vector<Shown> shown;
 };

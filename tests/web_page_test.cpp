@@ -12,7 +12,6 @@
 #include "ui/web/address.h"
 #include "ui/web/html_layout.h"
 #include "ui/web/page_files.h"
-#include "ui/window_logic.h"
 
 namespace tessavel::web {
 namespace {
@@ -54,7 +53,7 @@ TEST(PageHtml, GivesEveryElementOneIdAndPointsOnlyAtElementsThatAreThere) {
     for (const std::string& target : Attributes(html, attribute))
       EXPECT_EQ(ids.count(target), 1u) << attribute << "=" << target;
   // Each box is described by its words.
-  for (const Box box : kBoxes) EXPECT_EQ(ids.count(WordsId(window_logic::BoxControlName(box))), 1u);
+  for (const Box box : kBoxes) EXPECT_EQ(ids.count(WordsId(FactsOf(box).control)), 1u);
 }
 
 // No style attribute, so that no policy needs 'unsafe-inline': each control's place is a rule of
@@ -94,21 +93,21 @@ TEST(PageHtml, EscapesTextsAndAddresses) {
 }
 
 TEST(BoxesFromQuery, DecodesTheThreeParametersAndRefusesWhatIsNotText) {
-  using Boxes = std::array<std::optional<std::string>, 3>;
+  using Boxes = PerBox<std::optional<std::string>>;
   const struct {
     const char* query;
     Boxes boxes;
   } cases[] = {
-      {"?from=12%2F01%2F1997&to=&span=30", {"12/01/1997", "", "30"}},
-      {"?span=6+months", {std::nullopt, std::nullopt, "6 months"}},
-      {"span=P1Y2M&from=Dec%201%201997", {"Dec 1 1997", std::nullopt, "P1Y2M"}},
-      {"?from=1&from=2", {"1", std::nullopt, std::nullopt}},  // the first of a name counts
-      {"?to=%3Cscript%3E", {std::nullopt, "<script>", std::nullopt}},
-      {"?to=%C3%A9t%C3%A9", {std::nullopt, "\xC3\xA9t\xC3\xA9", std::nullopt}},
-      {"?from=%zz&to=%4&span=%", {std::nullopt, std::nullopt, std::nullopt}},
-      {"?from=a%0Ab&span=%7F", {std::nullopt, std::nullopt, std::nullopt}},
-      {"?other=1&from", {"", std::nullopt, std::nullopt}},
-      {"", {std::nullopt, std::nullopt, std::nullopt}},
+      {"?from=12%2F01%2F1997&to=&span=30", {{"12/01/1997", "", "30"}}},
+      {"?span=6+months", {{std::nullopt, std::nullopt, "6 months"}}},
+      {"span=P1Y2M&from=Dec%201%201997", {{"Dec 1 1997", std::nullopt, "P1Y2M"}}},
+      {"?from=1&from=2", {{"1", std::nullopt, std::nullopt}}},  // the first of a name counts
+      {"?to=%3Cscript%3E", {{std::nullopt, "<script>", std::nullopt}}},
+      {"?to=%C3%A9t%C3%A9", {{std::nullopt, "\xC3\xA9t\xC3\xA9", std::nullopt}}},
+      {"?from=%zz&to=%4&span=%", {{std::nullopt, std::nullopt, std::nullopt}}},
+      {"?from=a%0Ab&span=%7F", {{std::nullopt, std::nullopt, std::nullopt}}},
+      {"?other=1&from", {{"", std::nullopt, std::nullopt}}},
+      {"", {{std::nullopt, std::nullopt, std::nullopt}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);
@@ -117,11 +116,11 @@ TEST(BoxesFromQuery, DecodesTheThreeParametersAndRefusesWhatIsNotText) {
 }
 
 TEST(QueryOfBoxes, EscapesAllButPlainCharactersAndReadsBackAsTheSameBoxes) {
-  EXPECT_EQ(QueryOfBoxes({"12/01/1997", "", "6 months"}), "?from=12/01/1997&to=&span=6%20months");
-  EXPECT_EQ(QueryOfBoxes({"a&b=c", "1+1", "\xC3\xA9"}), "?from=a%26b%3Dc&to=1%2B1&span=%C3%A9");
-  const std::array<std::string, 3> texts{"Dec 25, 2026", "<b>&#39;", "-1,000.5%"};
+  EXPECT_EQ(QueryOfBoxes({{"12/01/1997", "", "6 months"}}), "?from=12/01/1997&to=&span=6%20months");
+  EXPECT_EQ(QueryOfBoxes({{"a&b=c", "1+1", "\xC3\xA9"}}), "?from=a%26b%3Dc&to=1%2B1&span=%C3%A9");
+  const PerBox<std::string> texts{{"Dec 25, 2026", "<b>&#39;", "-1,000.5%"}};
   const auto read = BoxesFromQuery(QueryOfBoxes(texts));
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(read[i], texts[i]);
+  for (const Box box : kBoxes) EXPECT_EQ(read[box], texts[box]);
 }
 
 TEST(PageFiles, EncodeAndHashAsTheStandardsGive) {

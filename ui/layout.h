@@ -37,8 +37,15 @@ inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 
 enum class ControlKind { PushButton, TextBox, Label, PictureBox };
 enum class Alignment { Left, Centre };
-enum class Border { Sizable, FixedDialog };
 enum class Picture { None, SmilingFace };
+// What pressing a push button does.
+enum class Command {
+  None,
+  Calculate,    // runs the Calculate command
+  OpenAbout,    // opens the About window, or brings it to the front
+  EndProgram,   // ends the program, closing both windows
+  CloseWindow,  // closes the button's own window
+};
 
 struct Font {
   std::string_view family;
@@ -48,23 +55,29 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
+// What a row sets beyond the columns that every control has, each named where it is set:
+// {.command = Command::Calculate, .default_button = true}, {.labels = "txtToDate"}.
+struct Further {
+  Command command = Command::None;  // push buttons: what pressing it does
+  bool default_button = false;      // push buttons: the one that Enter presses
+  std::string_view labels = {};     // labels: the control this label names, for screen readers
+  Picture picture = Picture::None;  // picture boxes: what they show
+  bool heading = false;             // labels: the window's title, its heading for screen readers
+  bool wraps = false;               // labels: a text of several lines, broken between words
+  bool live = false;                // labels: a status line, whose changes screen readers tell
+};
+
 struct Control {
   ControlKind kind;
   std::string_view name;
   std::string_view caption;
   int left, top, width, height;  // twips
   Font font;
-  Alignment alignment = Alignment::Left;
-  ColorRef background = kDefaultColor;
-  ColorRef foreground = kDefaultColor;
-  int max_length = 0;           // text boxes: most characters typed, 0 for no limit
-  bool default_button = false;  // the button that Enter presses
-  int tab_index = 0;
-  std::string_view labels = {};  // labels: the control this label names, for screen readers
-  Picture picture = Picture::None;
-  bool heading = false;  // labels: the window's title, its heading for screen readers
-  bool wraps = false;    // labels: a text of several lines, its lines broken between words
-  bool live = false;     // labels: a status line, whose changes screen readers tell
+  Alignment alignment;
+  ColorRef background;  // kDefaultColor: the control's own
+  ColorRef foreground;
+  int tab_index;
+  Further further;
 };
 
 struct Window {
@@ -72,15 +85,11 @@ struct Window {
   std::string_view caption;
   int client_width, client_height;  // twips
   int left, top;                    // twips, the client area's corner on the screen
-  Border border;
   ColorRef background;
   ColorRef foreground;
   Font font;
   std::span<const Control> controls;  // in the order the window creates them
 };
-
-// The control named `name` in `window`, or nullptr.
-const Control* FindControl(const Window& window, std::string_view name);
 
 extern const Window kMainWindow;   // Form1
 extern const Window kAboutWindow;  // About

@@ -1,12 +1,16 @@
 #include "main_presenter.h"
 
-#include "window_logic.h"
+#include "core/box_conversions.h"
+#include "core/box_words.h"
+#include "layout_queries.h"
+#include "services/calendar_text.h"
+#include "text_fitting.h"
 
 namespace tessavel {
 namespace {
 
 double TablePoints(Box box) {
-  return layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font.points;
+  return layout::BoxControl(box).font.points;
 }
 
 }  // namespace
@@ -15,13 +19,15 @@ void MainPresenter::Load() {
   Load({});
 }
 
-void MainPresenter::Load(const std::array<std::optional<std::string>, 3>& given) {
+void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
   // The words are told once, when every box holds its start, rather than after each box.
   loading_ = true;
-  window_logic::LoadMainWindow(*this);
+  SetBoxText(Box::FromDate, FormatDateBox(WholeDays(PresentMoment())));
+  SetBoxText(Box::ToDate, FormatDateBox(WholeDays(PresentMoment())));
+  SetBoxText(Box::Span, NumberToText(0));
   loading_ = false;
   for (const Box box : kBoxes) {
-    const auto& text = given[static_cast<std::size_t>(box)];
+    const auto& text = given[box];
     if (!text) continue;
     // As typed: in the table's font, a long text scrolling.
     writing_ = true;
@@ -32,13 +38,22 @@ void MainPresenter::Load(const std::array<std::optional<std::string>, 3>& given)
   DescribeBoxes();
 }
 
-void MainPresenter::Pressed(std::string_view button) {
-  if (button == "btnCalculate") {
-    Calculate(*this);
-    view_.Calculated();
+void MainPresenter::Pressed(layout::Command command) {
+  switch (command) {
+    case layout::Command::Calculate:
+      Calculate(*this);
+      view_.Calculated();
+      return;
+    case layout::Command::OpenAbout:
+      view_.OpenAbout();
+      return;
+    case layout::Command::EndProgram:
+      view_.EndProgram();
+      return;
+    case layout::Command::CloseWindow:
+    case layout::Command::None:
+      return;
   }
-  if (button == "btnAbout") view_.OpenAbout();
-  if (button == "btnExit") view_.EndProgram();
 }
 
 void MainPresenter::TextChanged(Box box) {
@@ -48,10 +63,12 @@ void MainPresenter::TextChanged(Box box) {
 }
 
 void MainPresenter::DescribeBoxes() {
-  const auto words = window_logic::BoxDescriptions(*this);
-  for (const Box box : kBoxes) view_.Describe(box, words[static_cast<std::size_t>(box)]);
+  PerBox<std::string> texts;
+  for (const Box box : kBoxes) texts[box] = view_.BoxText(box);
+  const PerBox<std::string> words = BoxDescriptions(texts);
+  for (const Box box : kBoxes) view_.Describe(box, words[box]);
   // A status line that is written again is told again: only a new answer is shown.
-  std::string answer = window_logic::AnswerLine(words);
+  std::string answer = AnswerLine(words);
   if (answer == answer_shown_) return;
   answer_shown_ = std::move(answer);
   view_.ShowAnswer(answer_shown_);
@@ -70,7 +87,7 @@ void MainPresenter::SetBoxText(Box box, const std::string& text) {
 }
 
 void MainPresenter::FitText(Box box, const std::string& text) {
-  view_.SetBoxPoints(box, window_logic::FittedPoints(TablePoints(box), [&](double points) {
+  view_.SetBoxPoints(box, FittedPoints(TablePoints(box), [&](double points) {
                        return view_.TextFits(box, text, points);
                      }));
 }

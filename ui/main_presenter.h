@@ -3,7 +3,8 @@
 // the Calculate command on the view's boxes and keeps what the window shows in step:
 //
 //   Load()                today's date in both date boxes and "0" in the Span box
-//   Pressed("btnCalculate")   runs Calculate; "btnAbout" opens About; "btnExit" ends the program
+//   Pressed(command)      a button's command (its row in the table): Calculate runs the Calculate
+//                         command, OpenAbout opens About, EndProgram ends the program
 //   TextChanged(box)      the user changed a box: its text in the table's font again (a long
 //                         text scrolls), and every box's words told anew, beside each box and
 //                         on the answer line
@@ -11,16 +12,16 @@
 //   than the box) and the words are told anew
 //   Rescaled()            the window's scale changed: the written texts fitted again
 //
-// Which button Enter presses is window_logic::ButtonForEnter: the focused button, else the
-// table's default.
+// Which button Enter presses is layout::ButtonForEnter: the focused button, else the table's
+// default.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/calculate.h"
+#include "layout.h"
 #include "main_view.h"
 
 namespace tessavel {
@@ -31,12 +32,14 @@ class MainPresenter final : private CalculateWindow {
   MainPresenter(const MainPresenter&) = delete;
   MainPresenter& operator=(const MainPresenter&) = delete;
 
-  // The Load of the main window; with `given` texts (the web page's address), each box given one
+  // The Load of the main window: today's date in both date boxes (the clock read once for each)
+  // and "0" in the Span box. With `given` texts (the web page's address), each box given one
   // holds it as typed instead.
   void Load();
-  void Load(const std::array<std::optional<std::string>, 3>& given);
-  // A push button of the main window's table was pressed; other names do nothing.
-  void Pressed(std::string_view button);
+  void Load(const PerBox<std::optional<std::string>>& given);
+  // A push button of the main window was pressed: what its command does. Commands that are not
+  // the main window's (None, CloseWindow) do nothing here.
+  void Pressed(layout::Command command);
   // The box's text changed. A change that the presenter itself is writing is not the user's.
   void TextChanged(Box box);
   // Tells each box's words again, from the texts the boxes hold now, and the answer line.

@@ -26,8 +26,8 @@ class MainView {
   virtual bool TextFits(Box box, const std::string& text, double points) const = 0;
   // The box's words: its tooltip and accessible description. The empty text shows none.
   virtual void Describe(Box box, const std::string& words) = 0;
-  // The answer line's text (window_logic::AnswerLine), each time it changes: lines broken at "\n"
-  // and between words where the line is too long; screen readers are told of it.
+  // The answer line's text (AnswerLine, core/box_words.h), each time it changes: lines broken at
+  // "\n" and between words where the line is too long; screen readers are told of it.
   virtual void ShowAnswer(const std::string& text) = 0;
 
   // A modal message box with an OK button; returns once it is dismissed, or at once where the

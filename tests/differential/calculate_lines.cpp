@@ -57,7 +57,9 @@ void CalculateLines() {
     }
     tessavel::testing_support::FakeCalculateWindow window(texts[0], texts[1], texts[2]);
     tessavel::Calculate(window);
-    std::cout << window.boxes[0] << '\t' << window.boxes[1] << '\t' << window.boxes[2] << '\t'
+    using tessavel::Box;
+    std::cout << window.boxes[Box::FromDate] << '\t' << window.boxes[Box::ToDate] << '\t'
+              << window.boxes[Box::Span] << '\t'
               << (window.shown.empty() ? std::string("-") : window.shown.front().prompt) << '\n';
   }
 }

@@ -14,12 +14,12 @@
 
 #include "qt_test_support.h"
 #include "ui/color_contrast.h"
-#include "ui/layout.h"
+#include "ui/layout_queries.h"
 #include "ui/qt/fitted_text.h"
 #include "ui/qt/focus_style.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_pictures.h"
-#include "ui/window_logic.h"
+#include "ui/text_fitting.h"
 
 using tessavel::qt::AboutWindow;
 using tessavel::qt::MainWindow;
@@ -119,19 +119,18 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(Box("txtToDate")->text(), QString());
   }
 
+  // Tab and Shift+Tab go round the table's tab order, from the first stop back to it.
   void tabFollowsTheTabIndices() {
-    const QStringList forward{"txtToDate", "txtSpan",  "btnCalculate",
-                              "btnExit",   "btnAbout", "txtFromDate"};
-    Box("txtFromDate")->setFocus();
-    for (const QString& next : forward) {
+    const QStringList stops = TabOrderNames(tessavel::layout::kMainWindow);
+    QVERIFY(stops.size() > 1);
+    window_->findChild<QWidget*>(stops.front())->setFocus();
+    for (qsizetype i = 1; i <= stops.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(FocusName(), next);
+      QCOMPARE(FocusName(), stops[i % stops.size()]);
     }
-    const QStringList backward{"btnAbout", "btnExit",   "btnCalculate",
-                               "txtSpan",  "txtToDate", "txtFromDate"};
-    for (const QString& next : backward) {
+    for (qsizetype i = stops.size() - 1; i >= 0; --i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-      QCOMPARE(FocusName(), next);
+      QCOMPARE(FocusName(), stops[i]);
     }
   }
 
@@ -208,7 +207,7 @@ class MainWindowTest : public MainWindowFixture {
     QVERIFY(QFontMetricsF(table_font).horizontalAdvance(span->text()) > room);
     // ...so it is drawn smaller, whole, and no smaller than needed.
     QVERIFY(span->font().pointSizeF() < table_font.pointSizeF());
-    QVERIFY(span->font().pointSizeF() >= tessavel::window_logic::kSmallestFittedPoints);
+    QVERIFY(span->font().pointSizeF() >= tessavel::kSmallestFittedPoints);
     QCOMPARE(span->font().family(), table_font.family());
     QVERIFY(QFontMetricsF(span->font()).horizontalAdvance(span->text()) <= room);
     QFont a_bit_larger = span->font();

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "services/calendar_text.h"
+#include "ui/layout_queries.h"
 
 namespace tessavel::qt_test {
 
@@ -57,13 +58,23 @@ QList<AboutWindow*> OpenAboutWindows() {
   return open;
 }
 
+QStringList ReadingOrderNames(const layout::Window& window) {
+  QStringList names;
+  for (const layout::Control* control : layout::ReadingOrder(window))
+    names << qt::ToQString(control->name);
+  return names;
+}
+
+QStringList TabOrderNames(const layout::Window& window) {
+  QStringList names;
+  for (const layout::Control* control : layout::TabOrder(window))
+    names << qt::ToQString(control->name);
+  return names;
+}
+
 void MainWindowFixture::OpenWindow() {
   // 13 December 2026, 10:00, whatever the machine's clock and zone.
-  SetLocalTimeSource([] { return std::chrono::system_clock::time_point{}; },
-                     [](std::chrono::sys_seconds, LocalFields& fields) {
-                       fields = {2026, 12, 13, 10, 0, 0};
-                       return true;
-                     });
+  clock_.emplace(LocalFields{2026, 12, 13, 10, 0, 0});
   beeps_ = 0;
   ends_ = 0;
   window_ =
@@ -76,7 +87,7 @@ void MainWindowFixture::OpenWindow() {
 void MainWindowFixture::CloseWindow() {
   CloseAbout();
   window_.reset();
-  SetLocalTimeSource(nullptr, nullptr);
+  clock_.reset();
 }
 
 void MainWindowFixture::Fill(const QString& from, const QString& to, const QString& span) {

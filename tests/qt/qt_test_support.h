@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "support/pinned_clock.h"
 #include "ui/qt/about_window.h"
 #include "ui/qt/main_window.h"
 
@@ -35,6 +36,10 @@ QString FocusName();
 // The family that a font resolves to, without the foundry that Qt adds to tell two apart.
 QString Face(const QFont& font);
 QList<qt::AboutWindow*> OpenAboutWindows();
+// The names of a window's controls, in the order that the table gives screen readers
+// (layout::ReadingOrder) and in the order that Tab visits them (layout::TabOrder).
+QStringList ReadingOrderNames(const layout::Window& window);
+QStringList TabOrderNames(const layout::Window& window);
 
 // A test class's base: each test opens the main window (init) and closes it (cleanup).
 class MainWindowFixture : public QObject {
@@ -48,6 +53,7 @@ class MainWindowFixture : public QObject {
   void Fill(const QString& from, const QString& to, const QString& span);
   void CloseAbout();
 
+  std::optional<testing_support::PinnedClock> clock_;
   int beeps_ = 0;
   int ends_ = 0;
   std::unique_ptr<qt::MainWindow> window_;

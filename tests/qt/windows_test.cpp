@@ -15,12 +15,11 @@
 
 #include "qt_test_support.h"
 #include "ui/color_contrast.h"
-#include "ui/layout.h"
+#include "ui/layout_queries.h"
 #include "ui/qt/fitted_text.h"
 #include "ui/qt/focus_style.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_pictures.h"
-#include "ui/window_logic.h"
 
 using tessavel::qt::AboutWindow;
 using tessavel::qt::MainWindow;
@@ -172,14 +171,11 @@ class WindowsTest : public MainWindowFixture {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
       for (int i = 0; face && i < face->childCount(); ++i)
         order << face->child(i)->object()->objectName();
-      return order.join(' ');
+      return order;
     };
-    QCOMPARE(names(window_.get()),
-             QString("Label1 lblFromDate txtFromDate Label4 txtToDate Label3 txtSpan "
-                     "btnCalculate btnExit btnAbout lblAnswer"));
+    QCOMPARE(names(window_.get()), ReadingOrderNames(tessavel::layout::kMainWindow));
     Button("btnAbout")->click();
-    QCOMPARE(names(OpenAboutWindows().first()),
-             QString("Label1 IconPic Label3 Label4 Label2 Label5 Command1"));
+    QCOMPARE(names(OpenAboutWindows().first()), ReadingOrderNames(tessavel::layout::kAboutWindow));
   }
 
   void windowsCarryTheProgramIconAndAboutShowsTheFace() {

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "qt_pictures.h"
-#include "ui/window_logic.h"
+#include "ui/credit_line.h"
+#include "ui/layout_queries.h"
+#include "ui/screen_placement.h"
 
 namespace tessavel::qt {
 
@@ -21,24 +23,27 @@ AboutWindow::AboutWindow(QWidget* screen_owner, QMargins frame_margins)
 
   setFixedSize(size());
   setWindowIcon(ProgramIcon());
-  connect(controls_.Get<QPushButton>("Command1"), &QPushButton::clicked, this, &QDialog::close);
+  for (const layout::Control& control : layout::kAboutWindow.controls)
+    if (control.further.command == layout::Command::CloseWindow)
+      connect(controls_.Get<QPushButton>(control.name), &QPushButton::clicked, this,
+              &QDialog::close);
   screen_owner_ = screen_owner;
   assumed_frame_ = frame_margins;
   Load();
-  controls_["Command1"]->setFocus();
+  controls_[layout::ButtonForEnter(layout::kAboutWindow, {})]->setFocus();
 }
 
 void AboutWindow::Load() {
   Centre(assumed_frame_);
-  auto* credit = controls_.Get<QLabel>(window_logic::kCreditLine);
-  credit->setText(ToQString(window_logic::CreditLineWithSign(ToUtf8(credit->text()))));
+  auto* credit = controls_.Get<QLabel>(kCreditLine);
+  credit->setText(ToQString(CreditLineWithSign(ToUtf8(credit->text()))));
 }
 
 void AboutWindow::Centre(QMargins frame_margins) {
   const QScreen* screen = screen_owner_ ? screen_owner_->screen() : this->screen();
   const QRect area = screen->geometry();
   const QSize outer = size().grownBy(frame_margins);
-  const auto place = window_logic::CentreOnScreen(
+  const auto place = placement::CentreOnScreen(
       static_cast<float>(Twips(area.width())), static_cast<float>(Twips(area.height())),
       static_cast<float>(Twips(outer.width())), static_cast<float>(Twips(outer.height())));
   // Qt places a window by its frame, in whole pixels.

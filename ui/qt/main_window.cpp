@@ -18,7 +18,8 @@
 #include "focus_style.h"
 #include "qt_message_box.h"
 #include "qt_pictures.h"
-#include "ui/window_logic.h"
+#include "ui/layout_queries.h"
+#include "ui/screen_placement.h"
 
 namespace tessavel::qt {
 
@@ -61,12 +62,10 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   for (const layout::Control& control : layout::kMainWindow.controls) {
     if (control.kind != layout::ControlKind::PushButton) continue;
     connect(controls_.Get<QPushButton>(control.name), &QPushButton::clicked, this,
-            [this, name = control.name] { presenter_.Pressed(name); });
+            [this, command = control.further.command] { presenter_.Pressed(command); });
   }
   for (const Box box : kBoxes) {
-    QFont& table_font = table_fonts_[static_cast<std::size_t>(box)];
-    table_font =
-        FontFor(layout::FindControl(layout::kMainWindow, window_logic::BoxControlName(box))->font);
+    table_fonts_[box] = FontFor(layout::BoxControl(box).font);
     // What is typed in any box is told beside the boxes at once.
     connect(BoxFor(box), &QLineEdit::textChanged, this,
             [this, box] { presenter_.TextChanged(box); });
@@ -74,8 +73,7 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   // The Calculate button is the default while no other button has the focus; a focused button
   // is the one that Enter presses, and the only one that looks it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    auto* calculate =
-        controls_.Get<QPushButton>(window_logic::ButtonForEnter(layout::kMainWindow, {}));
+    auto* calculate = controls_.Get<QPushButton>(layout::ButtonForEnter(layout::kMainWindow, {}));
     auto* button = qobject_cast<QPushButton*>(now);
     calculate->setDefault(!(button && button != calculate && button->window() == this));
   });
@@ -88,7 +86,7 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
 }
 
 QLineEdit* MainWindow::BoxFor(Box box) const {
-  return controls_.Get<QLineEdit>(window_logic::BoxControlName(box));
+  return controls_.Get<QLineEdit>(FactsOf(box).control);
 }
 
 std::string MainWindow::BoxText(Box box) const {
@@ -103,14 +101,14 @@ void MainWindow::WriteBoxText(Box box, const std::string& text) {
 }
 
 void MainWindow::SetBoxPoints(Box box, double points) {
-  QFont font = table_fonts_[static_cast<std::size_t>(box)];
+  QFont font = table_fonts_[box];
   font.setPointSizeF(points);
   QLineEdit& line = *BoxFor(box);
   if (line.font() != font) line.setFont(font);
 }
 
 bool MainWindow::TextFits(Box box, const std::string& text, double points) const {
-  QFont font = table_fonts_[static_cast<std::size_t>(box)];
+  QFont font = table_fonts_[box];
   font.setPointSizeF(points);
   return QFontMetricsF(font).horizontalAdvance(ToQString(text)) <= TextRoom(*BoxFor(box));
 }
@@ -124,7 +122,7 @@ void MainWindow::Describe(Box box, const std::string& words) {
 }
 
 void MainWindow::ShowAnswer(const std::string& text) {
-  controls_.Get<QLabel>(window_logic::kAnswerLine)->setText(ToQString(text));
+  controls_.Get<QLabel>(layout::kAnswerLine)->setText(ToQString(text));
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -145,9 +143,8 @@ void MainWindow::KeepOnScreen() {
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QRect frame = geometry().marginsAdded(FrameMargins(*this));
-  const auto placed =
-      window_logic::FitOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
-                                {area.x(), area.y(), area.width(), area.height()});
+  const auto placed = placement::FitOnScreen({frame.x(), frame.y(), frame.width(), frame.height()},
+                                             {area.x(), area.y(), area.width(), area.height()});
   // Placed by its client area, which every platform takes as given.
   if (placed.left != frame.x() || placed.top != frame.y())
     setGeometry(geometry().translated(placed.left - frame.x(), placed.top - frame.y()));
@@ -184,7 +181,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Enter presses the button that has the focus; anywhere else, the default button.
     const QWidget* focused = focusWidget();
     const std::string name = focused ? ToUtf8(focused->objectName()) : std::string();
-    controls_.Get<QPushButton>(window_logic::ButtonForEnter(layout::kMainWindow, name))->click();
+    controls_.Get<QPushButton>(layout::ButtonForEnter(layout::kMainWindow, name))->click();
     event->accept();
     return;
   }

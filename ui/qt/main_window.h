@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 #include "about_window.h"
@@ -64,7 +63,7 @@ class MainWindow : public QWidget, private MainView {
   MainPresenter presenter_{*this};
   BuiltControls controls_;
   QPointer<AboutWindow> about_;
-  std::array<QFont, 3> table_fonts_;  // of the three boxes, as the table gives them
+  PerBox<QFont> table_fonts_;  // of the boxes, as the table gives them
   bool has_painted_ = false;
   bool placed_with_frame_ = false;
 };

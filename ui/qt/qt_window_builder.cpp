@@ -13,7 +13,7 @@
 #include "focus_style.h"
 #include "qt_pictures.h"
 #include "ui/font_faces.h"
-#include "ui/window_logic.h"
+#include "ui/layout_queries.h"
 
 namespace tessavel::qt {
 
@@ -90,10 +90,6 @@ QColor ColorFor(layout::ColorRef color, const QPalette& palette) {
         return palette.color(QPalette::Base);
       case 8:  // the window text
         return palette.color(QPalette::Text);
-      case 15:  // button face
-        return palette.color(QPalette::Button);
-      case 18:  // button text
-        return palette.color(QPalette::ButtonText);
       default:
         return palette.color(QPalette::Window);
     }
@@ -138,27 +134,29 @@ QWidget* CreateControl(QWidget& window, const layout::Control& entry) {
   switch (entry.kind) {
     case layout::ControlKind::PushButton: {
       auto* button = new QPushButton(ToQString(entry.caption), &window);
-      button->setDefault(entry.default_button);
+      button->setDefault(entry.further.default_button);
       return button;
     }
     case layout::ControlKind::TextBox: {
       auto* box = new QLineEdit(&window);
       box->setAlignment(alignment);
-      box->setMaxLength(entry.max_length > 0 ? entry.max_length : std::numeric_limits<int>::max());
+      // Whatever is typed or pasted is kept whole: a box that cut a long text short would read
+      // another date or span without a word.
+      box->setMaxLength(std::numeric_limits<int>::max());
       return box;
     }
     case layout::ControlKind::Label: {
       auto* label = new QLabel(ToQString(entry.caption), &window);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(alignment);
-      if (entry.wraps) {
+      if (entry.further.wraps) {
         label->setWordWrap(true);
         label->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
       }
       return label;
     }
     case layout::ControlKind::PictureBox:
-      return new PictureBox(entry.picture, &window);
+      return new PictureBox(entry.further.picture, &window);
   }
   return nullptr;
 }
@@ -194,24 +192,19 @@ BuiltControls BuildWindow(QWidget& window, const layout::Window& table) {
 
   // Screen readers name each box after the label over it.
   for (const layout::Control& control : table.controls) {
-    if (control.labels.empty()) continue;
+    if (control.further.labels.empty()) continue;
     auto* label = built.Get<QLabel>(control.name);
-    QWidget* target = built[control.labels];
+    QWidget* target = built[control.further.labels];
     label->setBuddy(target);
     target->setAccessibleName(label->text());
   }
 
   // Screen readers take a window's controls in the order of its children: make it the order in
   // which the eye reads them. The controls never overlap, so drawing is the same.
-  for (const layout::Control* control : window_logic::ReadingOrder(table))
-    built[control->name]->raise();
+  for (const layout::Control* control : layout::ReadingOrder(table)) built[control->name]->raise();
 
   // Tab order: the controls that take the focus, by tab index, round and round.
-  std::vector<const layout::Control*> stops;
-  for (const layout::Control& control : table.controls)
-    if (control.kind != layout::ControlKind::Label) stops.push_back(&control);
-  std::sort(stops.begin(), stops.end(),
-            [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
+  const std::vector<const layout::Control*> stops = layout::TabOrder(table);
   for (std::size_t i = 1; i < stops.size(); ++i)
     QWidget::setTabOrder(built[stops[i - 1]->name], built[stops[i]->name]);
   return built;

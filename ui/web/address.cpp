@@ -3,8 +3,6 @@
 namespace tessavel::web {
 namespace {
 
-constexpr std::array<std::string_view, 3> kNames{"from", "to", "span"};  // in the order of Box
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -57,10 +55,10 @@ std::string Encoded(std::string_view text) {
 
 }  // namespace
 
-std::array<std::optional<std::string>, 3> BoxesFromQuery(std::string_view query) {
+PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query) {
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
-  std::array<std::optional<std::string>, 3> boxes;
-  std::array<bool, 3> seen{};
+  PerBox<std::optional<std::string>> boxes;
+  PerBox<bool> seen{};
   while (!query.empty()) {
     const std::size_t end = query.find('&');
     const std::string_view pair = query.substr(0, end);
@@ -69,22 +67,22 @@ std::array<std::optional<std::string>, 3> BoxesFromQuery(std::string_view query)
     const std::string_view name = pair.substr(0, equals);
     const std::string_view value =
         equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
-    for (std::size_t box = 0; box < kNames.size(); ++box) {
-      if (name != kNames[box] || seen[box]) continue;
-      seen[box] = true;
-      boxes[box] = Decoded(value);
+    for (const BoxFacts& box : kBoxTable) {
+      if (name != box.parameter || seen[box.box]) continue;
+      seen[box.box] = true;
+      boxes[box.box] = Decoded(value);
     }
   }
   return boxes;
 }
 
-std::string QueryOfBoxes(const std::array<std::string, 3>& texts) {
+std::string QueryOfBoxes(const PerBox<std::string>& texts) {
   std::string query;
-  for (std::size_t box = 0; box < kNames.size(); ++box) {
-    query += box == 0 ? '?' : '&';
-    query += kNames[box];
+  for (const BoxFacts& box : kBoxTable) {
+    query += query.empty() ? '?' : '&';
+    query += box.parameter;
     query += '=';
-    query += Encoded(texts[box]);
+    query += Encoded(texts[box.box]);
   }
   return query;
 }

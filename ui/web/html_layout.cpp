@@ -2,7 +2,7 @@
 
 #include "core/identity.h"
 #include "core/user_texts.h"
-#include "ui/window_logic.h"
+#include "ui/layout_queries.h"
 
 namespace tessavel::web {
 namespace {
@@ -46,15 +46,13 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
     case layout::ControlKind::PushButton:
       // The window's default button looks it until another button takes the focus.
       return "<button type=\"button\" " + common +
-             (control.default_button ? " data-default=\"true\"" : "") + ">" + caption + "</button>";
+             (control.further.default_button ? " data-default=\"true\"" : "") + ">" + caption +
+             "</button>";
     case layout::ControlKind::TextBox: {
-      std::string box = "<input type=\"text\" " + common +
-                        " enterkeyhint=\"go\" autocomplete=\"off\" autocapitalize=\"off\" "
-                        "autocorrect=\"off\" spellcheck=\"false\" aria-describedby=\"" +
-                        WordsId(id) + "\"";
-      if (control.max_length > 0)
-        box += " maxlength=\"" + std::to_string(control.max_length) + "\"";
-      return box + ">";
+      return "<input type=\"text\" " + common +
+             " enterkeyhint=\"go\" autocomplete=\"off\" autocapitalize=\"off\" "
+             "autocorrect=\"off\" spellcheck=\"false\" aria-describedby=\"" +
+             WordsId(id) + "\">";
     }
     case layout::ControlKind::PictureBox:
       // Drawn for each common pixel ratio, so that it is shown pixel for pixel at each.
@@ -65,22 +63,22 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
       break;
   }
   // The window's title is its heading; a caption that names a box is that box's label.
-  if (control.heading) {
+  if (control.further.heading) {
     const char* level = &window == &layout::kMainWindow ? "h1" : "h2";
     return std::string("<") + level + " " + common + ">" + caption + "</" + level + ">";
   }
   // A live label is a status line: a change of its text is told, politely.
-  if (control.live)
+  if (control.further.live)
     return "<p " + common + " role=\"status\" aria-live=\"polite\">" + caption + "</p>";
-  if (!control.labels.empty())
-    return "<label for=\"" + ElementId(window, control.labels) + "\" " + common + ">" + caption +
-           "</label>";
+  if (!control.further.labels.empty())
+    return "<label for=\"" + ElementId(window, control.further.labels) + "\" " + common + ">" +
+           caption + "</label>";
   return "<p " + common + ">" + caption + "</p>";
 }
 
 std::string ClientHtml(const layout::Window& window, const PageLinks& links) {
   std::string html = "<div class=\"client\" id=\"" + ElementId(window, kClient) + "\">";
-  for (const layout::Control* control : window_logic::ReadingOrder(window))
+  for (const layout::Control* control : layout::ReadingOrder(window))
     html += ControlHtml(window, *control, links);
   return html + "</div>";
 }
@@ -121,8 +119,7 @@ std::string PageHtml(const PageLinks& links) {
   const auto id = [](std::string_view name) { return "id=\"" + Escaped(name) + "\""; };
   const std::string about_caption = ElementId(about, "caption");
   std::string words;
-  for (const Box box : kBoxes)
-    words += "<span " + id(WordsId(window_logic::BoxControlName(box))) + "></span>";
+  for (const Box box : kBoxes) words += "<span " + id(WordsId(FactsOf(box).control)) + "></span>";
   using namespace page_ids;
   return "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"

@@ -153,7 +153,7 @@ std::string ControlStyle(const layout::Control& control) {
   std::string style = Place(control) + FontStyle(control.font);
   if (control.alignment == layout::Alignment::Centre) style += "text-align:center;";
   // Lines broken where the text breaks them, and between words where a line is too long.
-  if (control.wraps) style += "white-space:pre-line;";
+  if (control.further.wraps) style += "white-space:pre-line;";
   if (control.kind == layout::ControlKind::Label) {
     if (control.background != layout::kDefaultColor)
       style += "background:" + ColorValue(control.background) + ";";
@@ -282,10 +282,6 @@ std::string CssColor(layout::ColorRef color) {
         return "var(--canvas)";
       case 8:
         return "var(--text)";
-      case 15:
-        return "ButtonFace";
-      case 18:
-        return "ButtonText";
       default:
         return "var(--canvas)";
     }

@@ -4,14 +4,14 @@
 
 #include "text_conversion.h"
 #include "ui/control_ids.h"
-#include "ui/window_logic.h"
+#include "ui/credit_line.h"
 
 namespace tessavel::win32 {
 
 AboutWindow::AboutWindow(HWND owner, std::function<void()> on_closed)
     : LayoutWindow(layout::kAboutWindow, L"TessavelAbout",
                    Frame{WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, owner},
-                   "Command1"),
+                   layout::ButtonForEnter(layout::kAboutWindow, {})),
       on_closed_(std::move(on_closed)) {
   Load();
 }
@@ -25,7 +25,7 @@ void AboutWindow::Load() {
   const auto twips = [dpi](int pixels) {
     return static_cast<float>(pixels) * 1440.0f / static_cast<float>(dpi);
   };
-  const auto place = window_logic::CentreOnScreen(
+  const auto place = placement::CentreOnScreen(
       twips(GetSystemMetrics(SM_CXSCREEN)), twips(GetSystemMetrics(SM_CYSCREEN)),
       twips(outer.right - outer.left), twips(outer.bottom - outer.top));
   const auto pixels = [dpi](float twips_value) {
@@ -34,19 +34,20 @@ void AboutWindow::Load() {
   SetWindowPos(Handle(), nullptr, pixels(place.left), pixels(place.top), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  HWND credit = Control(window_logic::kCreditLine);
-  SetWindowText(credit, window_logic::CreditLineWithSign(WindowText(credit)));
+  HWND credit = Control(kCreditLine);
+  SetWindowText(credit, CreditLineWithSign(WindowText(credit)));
 }
 
 void AboutWindow::Show() {
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
-  SetFocus(Control("Command1"));
+  SetFocus(Control(layout::ButtonForEnter(Table(), {})));
 }
 
 LRESULT AboutWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED &&
-      LOWORD(wparam) == layout::ControlId(Table(), "Command1")) {
+      layout::CommandOf(Table(), layout::ControlName(Table(), LOWORD(wparam))) ==
+          layout::Command::CloseWindow) {
     DestroyWindow(Handle());
     return 0;
   }

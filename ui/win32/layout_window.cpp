@@ -81,7 +81,7 @@ void LayoutWindow::CreateControls() {
     switch (control.kind) {
       case layout::ControlKind::PushButton:
         kind = L"BUTTON";
-        style |= WS_TABSTOP | (control.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        style |= WS_TABSTOP | (control.further.default_button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         break;
       case layout::ControlKind::TextBox:
         kind = L"EDIT";
@@ -102,8 +102,9 @@ void LayoutWindow::CreateControls() {
     HWND handle =
         CreateWindowExW(ex_style, kind, Widen(control.caption).c_str(), style, 0, 0, 0, 0, handle_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    if (control.kind == layout::ControlKind::TextBox)
-      SendMessageW(handle, EM_LIMITTEXT, static_cast<WPARAM>(control.max_length), 0);
+    // Whatever is typed or pasted is kept whole (0: the most that an edit control holds): a box
+    // that cut a long text short would read another date or span without a word.
+    if (control.kind == layout::ControlKind::TextBox) SendMessageW(handle, EM_LIMITTEXT, 0, 0);
     TrackFocus(handle, control.kind);
     controls_.emplace_back(control.name, handle);
   }
@@ -118,7 +119,7 @@ void LayoutWindow::LayOut(const RECT* suggested) {
     // The client area where the table puts it, the frame around it, at this dpi; moved just
     // enough to be wholly on the screen where it would not be.
     const RECT outer = OuterRect(Pixels(table_.left, dpi_), Pixels(table_.top, dpi_));
-    const window_logic::Rect placed = window_logic::FitOnScreen(
+    const placement::Rect placed = placement::FitOnScreen(
         {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top},
         WorkAreaFor(outer));
     SetWindowPos(handle_, nullptr, placed.left, placed.top, placed.width, placed.height,
@@ -153,7 +154,7 @@ RECT LayoutWindow::OuterRect(int left, int top) const {
 
 // The work area (the screen less the task bar) of the monitor with the mouse pointer, where the
 // user is looking; else of the one nearest the window.
-window_logic::Rect LayoutWindow::WorkAreaFor(const RECT& outer) {
+placement::Rect LayoutWindow::WorkAreaFor(const RECT& outer) {
   POINT pointer{};
   HMONITOR monitor =
       GetCursorPos(&pointer) ? MonitorFromPoint(pointer, MONITOR_DEFAULTTONULL) : nullptr;

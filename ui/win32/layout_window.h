@@ -13,7 +13,8 @@
 
 #include "dpi.h"
 #include "ui/layout.h"
-#include "ui/window_logic.h"
+#include "ui/layout_queries.h"
+#include "ui/screen_placement.h"
 #include "win32_fonts.h"
 
 namespace tessavel::win32 {
@@ -71,7 +72,7 @@ class LayoutWindow {
   void ReleaseFonts();
   // The outer frame around the table's client area placed at `left`, `top`, at this dpi.
   RECT OuterRect(int left, int top) const;
-  static window_logic::Rect WorkAreaFor(const RECT& outer);
+  static placement::Rect WorkAreaFor(const RECT& outer);
   // The id of the button that Enter presses: `focused` when it is a push button, else the
   // table's default button.
   int DefaultButtonId(HWND focused) const;

@@ -11,8 +11,6 @@
 namespace tessavel::win32 {
 namespace {
 
-// Posted to a window when the focus has moved inside it: which button looks like the default.
-
 // Picture boxes show their focus: they are redrawn when they gain or lose it.
 LRESULT CALLBACK PictureBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR) {
@@ -48,9 +46,9 @@ void LayoutWindow::OrderForTabbing() {
                    [](const auto* a, const auto* b) { return a->tab_index < b->tab_index; });
   std::vector<HWND> z_order;
   for (const layout::Control* control : order) {
-    if (!control->labels.empty()) continue;  // placed with its box
+    if (!control->further.labels.empty()) continue;  // placed with its box
     for (const layout::Control& label : table_.controls)
-      if (label.labels == control->name) z_order.push_back(Control(label.name));
+      if (label.further.labels == control->name) z_order.push_back(Control(label.name));
     z_order.push_back(Control(control->name));
   }
   HWND previous = HWND_TOP;
@@ -64,7 +62,7 @@ int LayoutWindow::DefaultButtonId(HWND focused) const {
   std::string_view focused_name;
   for (const auto& [name, handle] : controls_)
     if (handle == focused) focused_name = name;
-  return layout::ControlId(table_, window_logic::ButtonForEnter(table_, focused_name));
+  return layout::ControlId(table_, layout::ButtonForEnter(table_, focused_name));
 }
 
 void LayoutWindow::ShowDefaultButton() {

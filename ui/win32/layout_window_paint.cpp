@@ -33,7 +33,7 @@ void LayoutWindow::LoadIcons() {
   small_icon_ = small;
   if (!face_) {
     for (const layout::Control& control : table_.controls)
-      if (control.picture == layout::Picture::SmilingFace)
+      if (control.further.picture == layout::Picture::SmilingFace)
         face_ =
             static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(2), IMAGE_ICON, 32, 32, 0));
   }

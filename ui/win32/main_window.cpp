@@ -5,7 +5,7 @@
 #include "core/identity.h"
 #include "text_conversion.h"
 #include "ui/control_ids.h"
-#include "ui/window_logic.h"
+#include "ui/layout_queries.h"
 
 namespace tessavel::win32 {
 namespace {
@@ -17,10 +17,6 @@ constexpr UINT kFocusBack = WM_APP + 2;
 // And again on a timer for a moment after that: the desktop may take the focus late.
 constexpr UINT_PTR kFocusBackTimer = 1;
 constexpr int kFocusBackTicks = 10;  // of 50 ms
-
-std::size_t Index(Box box) {
-  return static_cast<std::size_t>(box);
-}
 
 // The width of `text` in `font`, in pixels.
 int TextWidth(HWND box, HFONT font, std::wstring_view text) {
@@ -46,7 +42,7 @@ int TextRoom(HWND box) {
 
 MainWindow::MainWindow(std::function<void()> after_first_paint)
     : LayoutWindow(layout::kMainWindow, L"TessavelMain", Frame{WS_OVERLAPPEDWINDOW, 0, nullptr},
-                   "txtFromDate"),
+                   FactsOf(Box::FromDate).control),
       after_first_paint_(std::move(after_first_paint)) {
   presenter_.Load();
 }
@@ -84,7 +80,7 @@ void MainWindow::Show(int show_command) {
 }
 
 HWND MainWindow::BoxFor(Box box) const {
-  return Control(window_logic::BoxControlName(box));
+  return Control(FactsOf(box).control);
 }
 
 std::string MainWindow::BoxText(Box box) const {
@@ -96,7 +92,7 @@ void MainWindow::WriteBoxText(Box box, const std::string& text) {
 }
 
 HFONT MainWindow::FontAt(Box box, double points) const {
-  layout::Font font = layout::FindControl(Table(), window_logic::BoxControlName(box))->font;
+  layout::Font font = layout::BoxControl(box).font;
   font.points = points;
   const LOGFONTW logfont = LogFontFor(font, Dpi());
   return CreateFontIndirectW(&logfont);
@@ -110,13 +106,13 @@ bool MainWindow::TextFits(Box box, const std::string& text, double points) const
 }
 
 void MainWindow::SetBoxPoints(Box box, double points) {
-  const std::string_view name = window_logic::BoxControlName(box);
+  const layout::Control& control = layout::BoxControl(box);
   HFONT fitted = nullptr;
-  if (points != layout::FindControl(Table(), name)->font.points) fitted = FontAt(box, points);
-  HFONT& previous = fitted_fonts_[Index(box)];
+  if (points != control.font.points) fitted = FontAt(box, points);
+  HFONT& previous = fitted_fonts_[box];
   if (!fitted && !previous) return;
-  SendMessageW(BoxFor(box), WM_SETFONT, reinterpret_cast<WPARAM>(fitted ? fitted : TableFont(name)),
-               TRUE);
+  SendMessageW(BoxFor(box), WM_SETFONT,
+               reinterpret_cast<WPARAM>(fitted ? fitted : TableFont(control.name)), TRUE);
   if (previous) DeleteObject(previous);
   previous = fitted;
 }
@@ -139,7 +135,7 @@ void MainWindow::ShowAnswer(const std::string& text) {
     if (c == '\n') lines += '\r';
     lines += c;
   }
-  SetWindowText(Control(window_logic::kAnswerLine), lines);
+  SetWindowText(Control(layout::kAnswerLine), lines);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -202,7 +198,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED)
-        presenter_.Pressed(layout::ControlName(Table(), LOWORD(wparam)));
+        presenter_.Pressed(
+            layout::CommandOf(Table(), layout::ControlName(Table(), LOWORD(wparam))));
       if (HIWORD(wparam) == EN_CHANGE) {
         for (const Box box : kBoxes)
           if (reinterpret_cast<HWND>(lparam) == BoxFor(box)) presenter_.TextChanged(box);

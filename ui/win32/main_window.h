@@ -60,7 +60,7 @@ class MainWindow : public LayoutWindow, private MainView {
   bool painted_ = false;
   HWND focus_back_ = nullptr;  // where the focus was before the last message box
   int focus_back_ticks_ = 0;
-  HFONT fitted_fonts_[3] = {};
+  PerBox<HFONT> fitted_fonts_{};
 };
 
 }  // namespace tessavel::win32

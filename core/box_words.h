@@ -1,0 +1,36 @@
+// What each box of the main window tells beside it (its tooltip, its accessible description)
+// and on the answer line below the buttons: the words of date_description.h, chosen by what the
+// box holds, with the empty box told as nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "boxes.h"
+
+namespace tessavel {
+
+// A date box: the date that Calculate reads from its text, in words with the weekday, or "Not a
+// date". An empty box is no mistake, only a box to be filled in: it tells nothing (the empty
+// text).
+//   "12/01/1997" -> "Monday, December 1, 1997";  "02/30/1997" -> "Not a date";  "" -> ""
+std::string DateBoxDescription(std::string_view box_text);
+
+// The Span box: the Span in calendar terms (DescribeSpanBox), or "Not a span: ...". An empty
+// Span box without two dates to compute it from tells nothing.
+//   from "12/01/1997", span "14"  -> "14 days later (2 weeks; 10 weekdays)"
+std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
+                               std::string_view span_text);
+
+// What every box tells, from the texts the boxes hold now: each as what it holds (kBoxTable)
+// describes it, a span against the From Date and the To Date.
+PerBox<std::string> BoxDescriptions(const PerBox<std::string>& texts);
+
+// The answer line: what the boxes tell, each after the name the table says it as, one line of
+// the answer for each row of the table's answer_line_row, the boxes of a line apart by "; ". A
+// box that tells nothing is left out, and with nothing to tell the line is empty:
+//   "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997
+//    Span: 30 days later (4 weeks and 2 days; 22 weekdays)"
+std::string AnswerLine(const PerBox<std::string>& descriptions);
+
+}  // namespace tessavel

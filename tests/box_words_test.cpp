@@ -1,0 +1,58 @@
+// What each box tells beside it and on the answer line.
+#include "core/box_words.h"
+
+#include <gtest/gtest.h>
+
+namespace tessavel {
+namespace {
+
+PerBox<std::string> Boxes(std::string from, std::string to, std::string span) {
+  PerBox<std::string> boxes;
+  boxes[Box::FromDate] = std::move(from);
+  boxes[Box::ToDate] = std::move(to);
+  boxes[Box::Span] = std::move(span);
+  return boxes;
+}
+
+TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
+  EXPECT_EQ(DateBoxDescription("12/01/1997"), "Monday, December 1, 1997");
+  EXPECT_EQ(DateBoxDescription("02/30/1997"), "Not a date");
+  EXPECT_EQ(DateBoxDescription(" "), "Not a date");
+  EXPECT_EQ(DateBoxDescription(""), "");
+}
+
+TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotASpan) {
+  EXPECT_EQ(SpanBoxDescription("12/01/1997", "", "14"), "14 days later (2 weeks; 10 weekdays)");
+  EXPECT_EQ(SpanBoxDescription("12/01/1997", "12/15/1997", ""),
+            "14 days later (2 weeks; 10 weekdays)");
+  EXPECT_EQ(SpanBoxDescription("12/01/1997", "", "abc"),
+            "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
+  EXPECT_EQ(SpanBoxDescription("12/01/1997", "", " "),
+            "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
+  // Empty, with no two dates to count between: a box to be filled in, not a mistake.
+  EXPECT_EQ(SpanBoxDescription("12/01/1997", "", ""), "");
+}
+
+TEST(BoxDescriptions, DescribesEachBoxAsWhatItHolds) {
+  EXPECT_EQ(BoxDescriptions(Boxes("12/01/1997", "", "14")),
+            Boxes("Monday, December 1, 1997", "", "14 days later (2 weeks; 10 weekdays)"));
+}
+
+TEST(AnswerLine, SaysTheDatesThenTheSpanLeavingOutWhatTellsNothing) {
+  const struct {
+    PerBox<std::string> words;
+    const char* line;
+  } cases[] = {
+      {Boxes("Monday, December 1, 1997", "Wednesday, December 31, 1997", "30 days later"),
+       "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997\nSpan: 30 days later"},
+      {Boxes("Monday, December 1, 1997", "", "30 days later"),
+       "From: Monday, December 1, 1997\nSpan: 30 days later"},
+      {Boxes("", "Not a date", ""), "To: Not a date"},
+      {Boxes("", "", "10 weekdays later"), "Span: 10 weekdays later"},
+      {Boxes("", "", ""), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AnswerLine(c.words), c.line);
+}
+
+}  // namespace
+}  // namespace tessavel

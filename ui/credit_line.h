@@ -1,0 +1,14 @@
+// The About window's credit line, as the window's Load leaves it: the 15th character, the blank
+// between "program" and "from", becomes the sign ©, put into the stored caption afresh at each
+// Load, so that the line never carries more than one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessavel {
+
+inline constexpr std::string_view kCreditLine = "Label4";  // in the About window's table
+std::string CreditLineWithSign(std::string_view stored_caption);
+
+}  // namespace tessavel

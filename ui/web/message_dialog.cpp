@@ -1,0 +1,46 @@
+#include "message_dialog.h"
+
+#include "core/calculate.h"
+#include "core/identity.h"
+#include "html_layout.h"
+
+namespace tessavel::web {
+
+void MessageDialog::ListenTo(Listeners& listeners) {
+  listeners.Listen(page_ids::kMessageOk, "click", *this, kOk);
+  listeners.Listen(page_ids::kMessage, "close", *this, kClosed);
+}
+
+void MessageDialog::Show(std::string_view prompt, std::optional<int> flags,
+                         std::optional<std::string_view> title) {
+  return_focus_ = dom::FocusedId();
+  dom::SetText(page_ids::kMessageCaption, title.value_or(kApplicationTitle));
+  dom::SetText(page_ids::kMessageText, prompt);
+  dom::SetHidden(page_ids::kMessageIcon, flags != kExclamationOk);
+  dom::ShowDialog(page_ids::kMessage, true);
+  dom::Focus(page_ids::kMessageOk);
+}
+
+bool MessageDialog::IsOpen() const {
+  return dom::DialogOpen(page_ids::kMessage);
+}
+
+void MessageDialog::Close() {
+  dom::CloseDialog(page_ids::kMessage);
+}
+
+bool MessageDialog::Handle(int act, std::string_view, const dom::Event&) {
+  switch (act) {
+    case kOk:
+      Close();
+      break;
+    case kClosed:
+      if (!return_focus_.empty()) dom::Focus(return_focus_);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace tessavel::web

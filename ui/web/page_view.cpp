@@ -1,0 +1,123 @@
+#include "page_view.h"
+
+#include "address.h"
+#include "html_layout.h"
+#include "ui/layout_queries.h"
+
+namespace tessavel::web {
+namespace {
+
+const layout::Window& kMain = layout::kMainWindow;
+
+std::string BoxId(Box box) {
+  return ElementId(kMain, FactsOf(box).control);
+}
+
+// The name of the main window's control whose element is `id`; empty for any other element.
+std::string_view ControlOf(std::string_view id) {
+  for (const layout::Control& control : kMain.controls)
+    if (ElementId(kMain, control.name) == id) return control.name;
+  return {};
+}
+
+}  // namespace
+
+void PageView::ListenTo(Listeners& listeners) {
+  for (const layout::Control& control : kMain.controls) {
+    const std::string id = ElementId(kMain, control.name);
+    if (control.kind == layout::ControlKind::PushButton)
+      listeners.Listen(id, "click", *this, kPress, control.name);
+    if (!BoxNamed(control.name)) continue;
+    listeners.Listen(id, "input", *this, kType, control.name);
+    listeners.Listen(id, "keydown", *this, kEnter, control.name);
+  }
+  listeners.Listen(kMain.name, "focusin", *this, kFocusIn);
+  listeners.Listen({}, "keydown", *this, kKeyOnPage, {}, true);
+}
+
+void PageView::Load() {
+  presenter_.Load(BoxesFromQuery(dom::Query()));
+  // Typing replaces today's date rather than adding to it.
+  dom::Focus(BoxId(Box::FromDate), true);
+}
+
+bool PageView::Handle(int act, std::string_view control, const dom::Event& event) {
+  switch (act) {
+    case kPress:
+      presenter_.Pressed(layout::CommandOf(kMain, control));
+      return false;
+    case kType:
+      if (const auto box = BoxNamed(control)) presenter_.TextChanged(*box);
+      return false;
+    case kEnter:
+      if (event.key != "Enter") return false;
+      presenter_.Pressed(layout::CommandOf(kMain, layout::ButtonForEnter(kMain, control)));
+      return true;
+    case kFocusIn: {
+      const std::string_view pressed = layout::ButtonForEnter(kMain, ControlOf(event.target));
+      for (const layout::Control& button : kMain.controls)
+        if (button.kind == layout::ControlKind::PushButton)
+          dom::SetAttribute(ElementId(kMain, button.name), "data-default",
+                            button.name == pressed ? "true" : "");
+      return false;
+    }
+    case kKeyOnPage:
+      return event.key == "Escape" && !message_.IsOpen();
+    default:
+      return false;
+  }
+}
+
+std::string PageView::BoxText(Box box) const {
+  return dom::Value(BoxId(box));
+}
+
+void PageView::WriteBoxText(Box box, const std::string& text) {
+  dom::SetValue(BoxId(box), text);
+}
+
+void PageView::SetBoxPoints(Box box, double points) {
+  dom::SetStyle(BoxId(box), "font-size", CssFontSize(points));
+}
+
+bool PageView::TextFits(Box box, const std::string& text, double points) const {
+  const layout::Control& entry = layout::BoxControl(box);
+  layout::Font font = entry.font;
+  font.points = points;
+  return dom::TextWidth(text, CssFont(font)) <= CssTextRoom(entry);
+}
+
+void PageView::Describe(Box box, const std::string& words) {
+  const std::string id = BoxId(box);
+  dom::SetAttribute(id, "title", words);
+  dom::SetText(WordsId(id), words);
+}
+
+void PageView::ShowAnswer(const std::string& text) {
+  dom::SetText(ElementId(kMain, layout::kAnswerLine), text);
+}
+
+void PageView::ShowMessage(std::string_view prompt, std::optional<int> flags,
+                           std::optional<std::string_view> title) {
+  message_.Show(prompt, flags, title);
+}
+
+void PageView::Beep() {
+  dom::Beep(880, 0.15);
+}
+
+void PageView::OpenAbout() {
+  about_.Open();
+}
+
+void PageView::EndProgram() {
+  end_.End();
+}
+
+void PageView::Calculated() {
+  PerBox<std::string> texts;
+  for (const Box box : kBoxes) texts[box] = BoxText(box);
+  dom::ReplaceQuery(QueryOfBoxes(texts));
+}
+
+}  // namespace tessavel::web
