@@ -4,6 +4,7 @@
 Run inside a D-Bus session on an X display: the boxes are named after their captions, a result
 that Calculate writes is announced as a change of that box's text, and a message box can be read.
 """
+import json
 import os
 import subprocess
 import sys
@@ -77,6 +78,9 @@ def set_text(box, text):
 
 def main():
     program = sys.argv[1]
+    # The windows' tables, which give the order and the names that a screen reader should hear.
+    tables = json.loads(subprocess.run([sys.argv[2]], check=True, capture_output=True,
+                                       text=True).stdout)
     pyatspi.Registry.getDesktop(0)  # starts the registry before the program looks for it
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=env)
@@ -116,28 +120,25 @@ def main():
             failures.append(f"the Span box is described as {description!r}")
         checks += 1
 
-        # The controls are heard in reading order: the title, each label before its box, the
-        # buttons last; in the About window, top to bottom with OK last.
+        # The controls are heard in the table's reading order, each by its name: the title, each
+        # label before its box, the buttons, the answer line; in About, top to bottom, OK last.
+        roles = {"label": "label", "textbox": "text", "button": "push button"}
+        answer = ("From: Monday, December 1, 1997; To: Wednesday, December 31, 1997\n"
+                  "Span: 30 days later (4 weeks and 2 days; 22 weekdays)")
         frame = boxes["From Date"].parent
         heard = [(child.getRoleName(), child.name) for child in frame if child is not None]
-        wanted = [("label", "Tessavel"), ("label", "From Date"), ("text", "From Date"),
-                  ("label", "To Date"), ("text", "To Date"), ("label", "Span"), ("text", "Span"),
-                  ("push button", "Calculate"), ("push button", "Exit"),
-                  ("push button", "About"),
-                  ("label", "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997\n"
-                            "Span: 30 days later (4 weeks and 2 days; 22 weekdays)")]
+        wanted = [(roles[c["kind"]], answer if c["live"] else c["accessibleName"])
+                  for c in tables["main"]["controls"]]
         if heard != wanted:
-            failures.append(f"the main window is heard as {heard}")
+            failures.append(f"the main window is heard as {heard}, not {wanted}")
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "About"))
         ok_button = wait_for(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "OK"),
                              "the About window's OK button")
         heard = [child.name or child.getRoleName() for child in ok_button.parent
                  if child is not None]
-        wanted = ["Tessavel", "Smiling face", "Version 1.0 - June, 1997",
-                  "A free program\u00a9from Quenneby Software", "author@example.com",
-                  "www.example.com/tessavel", "OK"]
+        wanted = [c["accessibleName"] for c in tables["about"]["controls"]]
         if heard != wanted:
-            failures.append(f"the About window is heard as {heard}")
+            failures.append(f"the About window is heard as {heard}, not {wanted}")
         checks += 2
         press(ok_button)
         wait_for(lambda: None if find(app, pyatspi.ROLE_PUSH_BUTTON, "OK") else True,

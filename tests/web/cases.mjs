@@ -8,6 +8,7 @@ import path from "node:path";
 import { poll } from "./engines.mjs";
 import { PNG } from "./png.mjs";
 import { contrast, site, todayInPage } from "./support.mjs";
+import { tabStopsAfterFirst, tables } from "./tables.mjs";
 
 // The one control of `role` named `name`, once it is shown.
 async function need(tab, role, name) {
@@ -171,12 +172,14 @@ export const cases = [
     name: "Tab goes from box to box to the buttons",
     async run(env) {
       const tab = await env.open(env.server.url);
+      // The window opens in its first stop; Tab follows the table's tab order from there.
+      const stops = tabStopsAfterFirst(tables.main, (control) => control.accessibleName);
       const names = [];
-      for (let i = 0; i < 5; ++i) {
+      for (let i = 0; i < stops.length; ++i) {
         await tab.press("Tab");
         names.push(await focusedName(tab));
       }
-      assert.deepEqual(names, ["To Date", "Span", "Calculate", "Exit", "About"]);
+      assert.deepEqual(names, stops);
     },
   },
   {

@@ -8,22 +8,13 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
 
+import { poll } from "./engines.mjs";
 import { PNG } from "./png.mjs";
 import {
   box, browserSession, button, fill, openPage, serveSite, singleFile, site, sitePolicy, types,
 } from "./support.mjs";
 
 const session = browserSession();
-
-// What `read` gives once `done` says so, or after ten seconds.
-async function poll(read, done) {
-  const deadline = Date.now() + 10000;
-  for (;;) {
-    const value = await read();
-    if (done(value) || Date.now() > deadline) return value;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
 
 async function calculates(page) {
   await fill(page, "12/01/1997", "", "30");
@@ -72,8 +63,9 @@ describe("delivery", () => {
     changed["/index.html"] = (await readFile(path.join(site, "index.html"), "utf8"))
       .replace("<title>", "<title>Next ");
     await page.reload();
-    assert.deepEqual(await poll(() => page.evaluate(() => caches.keys()),
-                                (names) => names.join() === "tessavel-next"), ["tessavel-next"]);
+    let names = [];
+    await poll(async () => (names = await page.evaluate(() => caches.keys())).join() === "tessavel-next");
+    assert.deepEqual(names, ["tessavel-next"]);
     await page.reload();
     await page.waitForSelector("html[data-ready]");
     assert.match(await page.title(), /^Next /);

@@ -8,6 +8,7 @@ import {
   accessibleDescription, box, boxes, browserSession, button, fill, focusedId, openMessage, openPage,
   todayInPage,
 } from "./support.mjs";
+import { tabStopsAfterFirst, tables } from "./tables.mjs";
 
 const session = browserSession();
 let page;
@@ -145,13 +146,15 @@ describe("the page", () => {
   });
 
   test("Tab follows the tab order, Enter presses the focused button, Escape does nothing", async () => {
+    // The table's tab order, from its first stop.
+    const stops = tabStopsAfterFirst(tables.main);
     const order = [];
-    await box(page, "From Date").focus();
-    for (let i = 0; i < 5; ++i) {
+    await page.locator(`#${tables.main.tabOrder[0]}`).focus();
+    for (let i = 0; i < stops.length; ++i) {
       await page.keyboard.press("Tab");
       order.push(await focusedId(page));
     }
-    assert.deepEqual(order, ["txtToDate", "txtSpan", "btnCalculate", "btnExit", "btnAbout"]);
+    assert.deepEqual(order, stops);
     // Enter on About opens About, not Calculate.
     await fill(page, "", "", "");
     await button(page, "About").focus();

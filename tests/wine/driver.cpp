@@ -229,18 +229,18 @@ void CheckLayout(HWND window, const tessavel::layout::Window& table, UINT dpi) {
     GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
     // A label of several lines breaks them between words: all of them must fit its height.
     RECT lines{0, 0, got.right - got.left, 0};
-    if (control.wraps)
+    if (control.further.wraps)
       DrawTextW(screen, caption.c_str(), static_cast<int>(caption.size()), &lines,
                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(screen, previous);
     DeleteObject(font);
-    const bool whole =
-        control.wraps ? lines.bottom <= got.bottom - got.top && lines.right <= got.right - got.left
-                      : size.cx <= got.right - got.left;
+    const bool whole = control.further.wraps ? lines.bottom <= got.bottom - got.top &&
+                                                   lines.right <= got.right - got.left
+                                             : size.cx <= got.right - got.left;
     if (!whole)
       cut += L"\"" + caption + L"\" needs " +
-             std::to_wstring(control.wraps ? lines.bottom : size.cx) + L" in " + Describe(got) +
-             L"; ";
+             std::to_wstring(control.further.wraps ? lines.bottom : size.cx) + L" in " +
+             Describe(got) + L"; ";
   }
   ReleaseDC(nullptr, screen);
   RECT client{};

@@ -9,6 +9,7 @@
 #include "services/calendar_text.h"
 #include "ui/color_contrast.h"
 #include "ui/control_ids.h"
+#include "ui/layout_queries.h"
 #include "ui/win32/layout_window.h"
 
 namespace wine_driver {
@@ -239,15 +240,18 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
 
 void TabsInTheUsersOrder() {
   auto focus = [] { return Focus(); };
-  // A click in the From Date box puts the focus there.
-  PostMessageW(Box("txtFromDate"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  PostMessageW(Box("txtFromDate"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-  WaitFor<bool>([&] { return focus() == Box("txtFromDate"); }, 3000);
+  // The table's round of Tab, from its first stop (the From Date) back to it.
+  const auto stops = tessavel::layout::TabOrder(kMainWindow);
+  const std::string first(stops.front()->name);
+  // A click in the first box puts the focus there.
+  PostMessageW(Box(first.c_str()), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(Box(first.c_str()), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  WaitFor<bool>([&] { return focus() == Box(first.c_str()); }, 3000);
   std::wstring order;
-  for (const char* next :
-       {"txtToDate", "txtSpan", "btnCalculate", "btnExit", "btnAbout", "txtFromDate"}) {
+  for (std::size_t i = 1; i <= stops.size(); ++i) {
+    const std::string next(stops[i % stops.size()]->name);
     Key(focus(), VK_TAB);
-    const bool moved = WaitFor<bool>([&] { return focus() == Box(next); }, 3000);
+    const bool moved = WaitFor<bool>([&] { return focus() == Box(next.c_str()); }, 3000);
     order += (moved ? L"" : L"!") + Widen(next) + L" ";
   }
   Check("Tab follows the tab indices", order.find(L'!') == std::wstring::npos, order);

@@ -6,7 +6,9 @@
 //     a cache named from their content, so that each build has a cache of its own;
 //   page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML
 //     the same page in one file that opens from disk: its script inline (allowed by its hash in
-//     the page's own policy), its pictures as data: URLs, no manifest and no preloads.
+//     the page's own policy), its pictures as data: URLs, no manifest and no preloads;
+//   page_generator tables OUTPUT_JSON
+//     the window tables as JSON, for the tests in the browsers (not part of the site).
 #include <cctype>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,7 @@
 
 #include "html_layout.h"
 #include "page_files.h"
+#include "ui/tables_json.h"
 
 namespace {
 
@@ -178,8 +181,10 @@ int main(int argc, char** argv) {
   if (mode == "site" && argc == 3) return WriteSite(argv[2]);
   if (mode == "worker" && argc == 4) return WriteWorker(argv[2], argv[3]);
   if (mode == "single" && argc == 5) return WriteSingleFile(argv[2], argv[3], argv[4]);
+  if (mode == "tables" && argc == 3) return Write(argv[2], tessavel::TablesJson()) ? 0 : 1;
   std::cerr << "usage: page_generator site SITE_FOLDER\n"
                "       page_generator worker SITE_FOLDER WORKER_TEMPLATE\n"
-               "       page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML\n";
+               "       page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML\n"
+               "       page_generator tables OUTPUT_JSON\n";
   return 2;
 }
