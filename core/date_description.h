@@ -28,11 +28,13 @@ std::optional<std::string> DescribeDateBox(std::string_view box_text);
 //   same day of the month is reached). The hours and minutes left follow the days. A negative
 //   span is counted the same way and said as "earlier". With 7 whole days or more the same span
 //   follows in weeks, in brackets.
-//   From 12/01/1997, 397     -> "1 year, 1 month and 1 day later (56 weeks and 5 days)"
-//   From 03/01/2024, -30     -> "1 month and 1 day earlier (4 weeks and 2 days)"
-//   From 01/31/2024, 29      -> "29 days later (4 weeks and 1 day)"
-//   From 12/01/1997, 1.75    -> "1 day and 18 hours later"
-//   To 01/01/1998, 31        -> "1 month later (4 weeks and 3 days)"
+//   With a date to count from, the weekdays (Monday to Friday) between the two days follow.
+//   From 12/01/1997, 397     -> "1 year, 1 month and 1 day later (56 weeks and 5 days; 284
+//                                weekdays)"
+//   From 03/01/2024, -30     -> "1 month and 1 day earlier (4 weeks and 2 days; 22 weekdays)"
+//   From 01/31/2024, 29      -> "29 days later (4 weeks and 1 day; 21 weekdays)"
+//   From 12/01/1997, 1.75    -> "1 day and 18 hours later (1 weekday)"
+//   To 01/01/1998, 31        -> "1 month later (4 weeks and 3 days; 23 weekdays)"
 //   no date, 30              -> "30 days later (4 weeks and 2 days)"
 //   0                        -> "The same day"
 //   0.0001                   -> "Less than a minute later"

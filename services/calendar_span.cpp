@@ -85,7 +85,7 @@ std::int64_t WeekdaysBetween(DateValue first, DateValue second) {
 
 std::optional<DateValue> MoveBySpan(DateValue value, const CalendarSpan& span, int direction) {
   const double toward = span.sign * direction;
-  // Days alone: on the straight time line, as a Span of days has always been laid.
+  // Days alone: on the straight time line, as a Span of days is, fraction and all.
   if (span.InDaysAlone()) return AddDays(value, toward * (span.weeks * 7 + span.days));
   if (span.in_weekdays) return AddWeekdays(value, toward * span.weekdays);
   const auto after_months = AddMonths(value, toward * (span.years * 12 + span.months));

@@ -11,6 +11,8 @@ namespace {
 
 using text_scan::IsBlank;
 using text_scan::IsDigit;
+using text_scan::IsLetter;
+using text_scan::LowerAscii;
 using text_scan::TrimBlanks;
 
 struct Part {
@@ -28,12 +30,6 @@ struct TypedDate {
 
 bool IsPunctuation(char c) {
   return c == '/' || c == '-' || c == '.' || c == ',';
-}
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-bool IsLetter(char c) {
-  return LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z';
 }
 
 // 1-12 for an English month name or its three-letter abbreviation, in any case; 0 otherwise.

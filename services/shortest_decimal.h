@@ -1,5 +1,9 @@
 // The shortest decimal digits that read back as a given double, found from the double's exact
 // decimal value, so that writing a number needs neither the locale nor large formatting tables.
+//
+// Kept beside std::to_chars on purpose, measured: the libc++ of LLVM 14 (Debian's emscripten and
+// the libc++ build) has no std::to_chars for double at all, and with libstdc++'s (mingw-w64, g++
+// 12) Tessavel.exe grows from 283 KB to 450 KB, its Ryu tables, past the 300 KB it is kept within.
 #pragma once
 
 #include <string>

@@ -11,6 +11,8 @@ namespace {
 
 using text_scan::IsBlank;
 using text_scan::IsDigit;
+using text_scan::IsLetter;
+using text_scan::SameLetters;
 
 enum class Unit { Years, Months, Weeks, Days, Weekdays };
 
@@ -37,21 +39,6 @@ constexpr std::array kUnitNames{
 };
 constexpr std::array<std::string_view, 2> kTwoWordWeekdays{"business", "working"};
 
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (Lower(text[i]) != lower[i]) return false;
-  return true;
-}
-
 // Reads through a text, left to right.
 class Scanner {
  public:
@@ -63,7 +50,7 @@ class Scanner {
     while (!text_.empty() && IsBlank(text_.front())) text_.remove_prefix(1);
   }
   bool Take(char c) {
-    if (text_.empty() || Lower(text_.front()) != c) return false;
+    if (text_.empty() || text_scan::LowerAscii(text_.front()) != c) return false;
     text_.remove_prefix(1);
     return true;
   }

@@ -1,5 +1,5 @@
 // Character tests and trimming shared by the services that read typed text. Blanks are spaces
-// and tabs; digits are ASCII, whatever the locale.
+// and tabs; digits and letters are ASCII, whatever the locale, and letters compare in any case.
 #pragma once
 
 #include <string_view>
@@ -11,6 +11,19 @@ inline bool IsBlank(char c) {
 }
 inline bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+inline char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+inline bool IsLetter(char c) {
+  return LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z';
+}
+// Whether `text` is `lower` in any case: SameLetters("Dec", "dec").
+inline bool SameLetters(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (LowerAscii(text[i]) != lower[i]) return false;
+  return true;
 }
 
 // The value of a run of ASCII digits, which the caller has checked and kept short enough for an

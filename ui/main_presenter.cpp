@@ -20,7 +20,8 @@ void MainPresenter::Load() {
 }
 
 void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
-  // The words are told once, when every box holds its start, rather than after each box.
+  // The words are told once, when every box holds its start: told after each box, a screen
+  // reader would hear the answer line three times.
   loading_ = true;
   SetBoxText(Box::FromDate, FormatDateBox(WholeDays(PresentMoment())));
   SetBoxText(Box::ToDate, FormatDateBox(WholeDays(PresentMoment())));

@@ -6,7 +6,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 built=${1:-$source_dir/build/mingw/ui/win32/Tessavel.exe}
 [ -f "$built" ] || { echo "FAIL: no $built to compare with"; exit 1; }
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+source "$source_dir/scripts/source-date.sh"
 
 work=$(mktemp -d /tmp/tessavel-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT

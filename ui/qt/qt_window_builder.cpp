@@ -51,8 +51,8 @@ QString WithoutFoundry(const QString& listed) {
 // The families to ask for in place of `family`, best first: the family itself where the system
 // has it, then one substitute of like kind from the fonts that the program's package depends on
 // (fonts-liberation, fonts-dejavu-core, fonts-urw-base35), so that it looks the same on every
-// machine. Asking only for families that exist spares fontconfig a slow search for an alias of
-// each missing one, which was most of the program's start-up.
+// machine. Only families that exist are asked for: fontconfig searches slowly for an alias of
+// each missing one, longer than all the rest of the program's start-up.
 QStringList FamiliesFor(std::string_view family) {
   // Installed families by their plain name, each with the name to ask Qt for.
   static const QHash<QString, QString> installed = [] {

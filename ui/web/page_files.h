@@ -10,7 +10,11 @@ namespace tessavel::web {
 
 // Base64 (RFC 4648, with padding): "Man" gives "TWFu", "M" gives "TQ==".
 std::string Base64(std::string_view bytes);
-// The SHA-256 digest of `bytes`, its 32 bytes as they are.
+// The SHA-256 digest of `bytes`, its 32 bytes as they are. The program's own (FIPS 180-4, 50
+// lines) on purpose, measured: the generator is standard C++ compiled for node, and no SHA-256 of
+// Debian's links into WebAssembly; node's own would need JavaScript glue that this program has
+// nowhere else, and its digests could no longer be checked in the native tests. It hashes the
+// site's 110 KB within the generator's whole run of 0.2 s.
 std::string Sha256(std::string_view bytes);
 // "data:image/png;base64,..."
 std::string DataUrl(std::string_view media_type, std::string_view bytes);

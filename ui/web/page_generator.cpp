@@ -1,10 +1,11 @@
-// Writes the web page from the windows' control tables, at build time:
-//   page_generator site SITE_FOLDER
+// Writes the web page from the windows' control tables, at build time. SITE_FILES is the list of
+// the site's files (site_files.txt), which the build reads too.
+//   page_generator site SITE_FOLDER SITE_FILES
 //     the site's index.html, drawn before any script arrives, and the web app manifest;
-//   page_generator worker SITE_FOLDER WORKER_TEMPLATE
+//   page_generator worker SITE_FOLDER SITE_FILES WORKER_TEMPLATE
 //     the site's service worker, sw.js, from its template: the site's files to keep offline, and
 //     a cache named from their content, so that each build has a cache of its own;
-//   page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML
+//   page_generator single SITE_FOLDER SITE_FILES SINGLE_SCRIPT OUTPUT_HTML
 //     the same page in one file that opens from disk: its script inline (allowed by its hash in
 //     the page's own policy), its pictures as data: URLs, no manifest and no preloads;
 //   page_generator tables OUTPUT_JSON
@@ -14,8 +15,10 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "html_layout.h"
 #include "page_files.h"
@@ -37,25 +40,51 @@ std::optional<std::string> Read(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-// The face drawn for each common pixel ratio, so that it is shown pixel for pixel at each.
-constexpr const char* kFaces[][2] = {{"face.png", "1x"},
-                                     {"face-40.png", "1.25x"},
-                                     {"face-48.png", "1.5x"},
-                                     {"face-56.png", "1.75x"},
-                                     {"face-64.png", "2x"}};
+// A file of the site, as site_files.txt lists it.
+struct SiteFile {
+  std::string name;   // on the site
+  std::string ratio;  // the face's pictures: the pixel ratio it is drawn for ("1.25x")
+};
 
-// The face's source set, each picture named by `name_of`.
+// The site's files; none where the list cannot be read or holds no file.
+std::optional<std::vector<SiteFile>> ReadSiteFiles(const std::string& path) {
+  const auto text = Read(path);
+  if (!text) return std::nullopt;
+  std::vector<SiteFile> files;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    std::istringstream words(line);
+    SiteFile file;
+    std::string source;
+    words >> file.name >> source >> file.ratio;
+    if (!file.name.empty()) files.push_back(file);
+  }
+  if (files.empty()) return std::nullopt;
+  return files;
+}
+
+// The face drawn for each common pixel ratio, so that it is shown pixel for pixel at each: its
+// source set, each picture named by `name_of`.
 template <typename NameOf>
-std::string FaceSourceSet(NameOf name_of) {
+std::string FaceSourceSet(const std::vector<SiteFile>& files, NameOf name_of) {
   std::string set;
-  for (const auto& [file, ratio] : kFaces) {
+  for (const SiteFile& file : files) {
+    if (file.ratio.empty()) continue;
     if (!set.empty()) set += ", ";
-    set += name_of(file) + " " + ratio;
+    set += name_of(file.name) + " " + file.ratio;
   }
   return set;
 }
 
-int WriteSite(const std::string& site) {
+// The face at 1x, the picture for a browser that takes no source set.
+std::string FaceAtOne(const std::vector<SiteFile>& files) {
+  for (const SiteFile& file : files)
+    if (file.ratio == "1x") return file.name;
+  return {};
+}
+
+int WriteSite(const std::string& site, const std::vector<SiteFile>& files) {
   tessavel::web::PageLinks links;
   // Run as soon as it arrives: the program waits for the page itself, if need be.
   links.script = "<script src=\"tessavel.js\" async></script>\n";
@@ -70,31 +99,18 @@ int WriteSite(const std::string& site) {
       "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\">\n"
       // Opaque, as a home screen wants it (the program icon's clear corners would turn black).
       "<link rel=\"apple-touch-icon\" href=\"icon-maskable-192.png\">\n";
-  links.face_src = "face.png";
-  links.face_srcset = FaceSourceSet([](const std::string& file) { return file; });
+  links.face_src = FaceAtOne(files);
+  links.face_srcset = FaceSourceSet(files, [](const std::string& file) { return file; });
   const bool written = Write(site + "/index.html", tessavel::web::PageHtml(links)) &&
                        Write(site + "/manifest.webmanifest", tessavel::web::Manifest());
   if (!written) std::cerr << "page_generator: cannot write into " << site << "\n";
   return written ? 0 : 1;
 }
 
-// What the service worker keeps: the page and all that it loads (the icons for installing too).
-constexpr const char* kSiteFiles[] = {"index.html",
-                                      "manifest.webmanifest",
-                                      "tessavel.js",
-                                      "tessavel.wasm",
-                                      "face.png",
-                                      "face-40.png",
-                                      "face-48.png",
-                                      "face-56.png",
-                                      "face-64.png",
-                                      "icon-32.png",
-                                      "icon-192.png",
-                                      "icon-512.png",
-                                      "icon-maskable-192.png",
-                                      "icon-maskable-512.png"};
-
-int WriteWorker(const std::string& site, const std::string& template_path) {
+// The service worker keeps every file of the site: the page and all that it loads (the icons for
+// installing too).
+int WriteWorker(const std::string& site, const std::vector<SiteFile>& site_files,
+                const std::string& template_path) {
   const auto worker = Read(template_path);
   if (!worker) {
     std::cerr << "page_generator: cannot read " << template_path << "\n";
@@ -102,14 +118,14 @@ int WriteWorker(const std::string& site, const std::string& template_path) {
   }
   std::string contents;
   std::string files = "[\"./\"";
-  for (const char* file : kSiteFiles) {
-    const auto bytes = Read(site + "/" + file);
+  for (const SiteFile& file : site_files) {
+    const auto bytes = Read(site + "/" + file.name);
     if (!bytes) {
-      std::cerr << "page_generator: cannot read " << site << "/" << file << "\n";
+      std::cerr << "page_generator: cannot read " << site << "/" << file.name << "\n";
       return 1;
     }
     contents += tessavel::web::Sha256(*bytes);
-    files += std::string(", \"") + file + "\"";
+    files += ", \"" + file.name + "\"";
   }
   files += "]";
   // The cache's name: "tessavel-" and the first 16 characters of the files' digest.
@@ -135,8 +151,8 @@ int WriteWorker(const std::string& site, const std::string& template_path) {
   return 0;
 }
 
-int WriteSingleFile(const std::string& site, const std::string& script_path,
-                    const std::string& output) {
+int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
+                    const std::string& script_path, const std::string& output) {
   const auto script = Read(script_path);
   if (!script) {
     std::cerr << "page_generator: cannot read " << script_path << "\n";
@@ -161,8 +177,8 @@ int WriteSingleFile(const std::string& site, const std::string& script_path,
                "\">\n<link rel=\"icon\" href=\"" + picture("icon-32.png") + "\" sizes=\"32x32\">\n";
   // At the end of the body, where the page that it fills in is already there.
   links.body_end = "<script>" + *script + "</script>\n";
-  links.face_src = picture("face.png");
-  links.face_srcset = FaceSourceSet(picture);
+  links.face_src = picture(FaceAtOne(files));
+  links.face_srcset = FaceSourceSet(files, picture);
   if (!pictures_read) {
     std::cerr << "page_generator: cannot read the pictures in " << site << "\n";
     return 1;
@@ -178,13 +194,21 @@ int WriteSingleFile(const std::string& site, const std::string& script_path,
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "site" && argc == 3) return WriteSite(argv[2]);
-  if (mode == "worker" && argc == 4) return WriteWorker(argv[2], argv[3]);
-  if (mode == "single" && argc == 5) return WriteSingleFile(argv[2], argv[3], argv[4]);
   if (mode == "tables" && argc == 3) return Write(argv[2], tessavel::TablesJson()) ? 0 : 1;
-  std::cerr << "usage: page_generator site SITE_FOLDER\n"
-               "       page_generator worker SITE_FOLDER WORKER_TEMPLATE\n"
-               "       page_generator single SITE_FOLDER SINGLE_SCRIPT OUTPUT_HTML\n"
-               "       page_generator tables OUTPUT_JSON\n";
-  return 2;
+  const int needed = mode == "site" ? 4 : mode == "worker" ? 5 : mode == "single" ? 6 : 0;
+  if (needed == 0 || argc != needed) {
+    std::cerr << "usage: page_generator site SITE_FOLDER SITE_FILES\n"
+                 "       page_generator worker SITE_FOLDER SITE_FILES WORKER_TEMPLATE\n"
+                 "       page_generator single SITE_FOLDER SITE_FILES SINGLE_SCRIPT OUTPUT_HTML\n"
+                 "       page_generator tables OUTPUT_JSON\n";
+    return 2;
+  }
+  const auto files = ReadSiteFiles(argv[3]);
+  if (!files) {
+    std::cerr << "page_generator: cannot read the site's files from " << argv[3] << "\n";
+    return 1;
+  }
+  if (mode == "site") return WriteSite(argv[2], *files);
+  if (mode == "worker") return WriteWorker(argv[2], *files, argv[4]);
+  return WriteSingleFile(argv[2], *files, argv[4], argv[5]);
 }

@@ -12,9 +12,9 @@ namespace {
 
 using color_contrast::Rgb;
 
-// The page's own colours in each scheme: Chromium's, so that the page looks as it did there, now
-// the same in every browser (Firefox's dark background is #1c1b22, against which the title and
-// the frames read less).
+// The page's own colours in each scheme, the same in every browser, and the ones that its fixed
+// colours and frames are made to read against: a browser's own (Firefox's dark background is
+// #1c1b22) would leave the title and the frames reading less.
 constexpr Rgb kLightCanvas{255, 255, 255};
 constexpr Rgb kDarkCanvas{18, 18, 18};
 constexpr Rgb kLightText{0, 0, 0};
@@ -32,8 +32,8 @@ constexpr Rgb kLightButtonPressed{214, 214, 214};
 constexpr Rgb kDarkButton{74, 74, 74};
 constexpr Rgb kDarkButtonHover{88, 88, 88};
 constexpr Rgb kDarkButtonPressed{106, 106, 106};
-// A dialog's title bar, navy with white text in both schemes (a browser's Highlight, which it
-// was, reads at 3.7:1 in WebKitGTK).
+// A dialog's title bar, navy with white text in both schemes, 16:1 (a browser's Highlight reads at
+// 3.7:1 under white text in WebKitGTK).
 constexpr Rgb kTitleBar{0, 0, 128};
 constexpr Rgb kTitleBarText{255, 255, 255};
 
