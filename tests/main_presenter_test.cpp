@@ -156,7 +156,9 @@ TEST(MainPresenter, ButtonsRunCalculateOpenAboutAndEndTheProgram) {
 TEST(MainPresenter, RescaledFitsEveryBoxAgain) {
   Window window(Boxes("12/01/1997", "01/01/0100", "-3615899"));
   window.presenter.Rescaled();
-  EXPECT_EQ(window.view.points, (PerBox<double>{{10.0, 10.0, 12.5}}));
+  EXPECT_EQ(window.view.points[Box::FromDate], 10.0);
+  EXPECT_EQ(window.view.points[Box::ToDate], 10.0);
+  EXPECT_EQ(window.view.points[Box::Span], 12.5);
 }
 
 // A status line that is written again is told again: only a new answer line is shown.

@@ -26,6 +26,12 @@ using tessavel::qt::MainWindow;
 using namespace tessavel::qt_test;
 namespace color_contrast = tessavel::color_contrast;
 
+// The main window's client area as the table gives it, in pixels.
+QSize TableSize() {
+  const auto& table = tessavel::layout::kMainWindow;
+  return {tessavel::qt::Pixels(table.client_width), tessavel::qt::Pixels(table.client_height)};
+}
+
 class WindowsTest : public MainWindowFixture {
   Q_OBJECT
 
@@ -108,8 +114,9 @@ class WindowsTest : public MainWindowFixture {
     QList<QRect> before;
     const auto children = window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) before << child->geometry();
-    QCOMPARE(children.size(), 11);
-    for (const QSize size : {QSize(900, 700), QSize(491, 360)}) {
+    QCOMPARE(children.size(),
+             static_cast<qsizetype>(tessavel::layout::kMainWindow.controls.size()));
+    for (const QSize size : {QSize(900, 700), TableSize()}) {
       window_->resize(size);
       QApplication::processEvents();
       for (int i = 0; i < children.size(); ++i) QCOMPARE(children[i]->geometry(), before[i]);
@@ -120,10 +127,10 @@ class WindowsTest : public MainWindowFixture {
   }
 
   void theWindowNeverShrinksPastItsControls() {
-    QCOMPARE(window_->minimumSize(), QSize(491, 360));
+    QCOMPARE(window_->minimumSize(), TableSize());
     window_->resize(250, 150);
     QApplication::processEvents();
-    QCOMPARE(window_->size(), QSize(491, 360));
+    QCOMPARE(window_->size(), TableSize());
     // Every button is still inside the window.
     for (const char* name : {"btnCalculate", "btnExit", "btnAbout"})
       QVERIFY(window_->rect().contains(Button(name)->geometry()));
