@@ -261,6 +261,6 @@ describe("the page", () => {
     assert.equal(await tab.evaluate(() => document.activeElement.id), "start-again");
     await Promise.all([tab.waitForEvent("load"), tab.getByRole("button", { name: "Start again" }).click()]);
     await tab.waitForSelector("html[data-ready]");
-    assert.equal(await tab.getByRole("textbox").count(), 3);
+    assert.equal(await tab.getByRole("textbox").count(), tables.boxes.length);
   });
 });

@@ -129,11 +129,14 @@ void LayoutWindow::LayOut(const RECT* suggested) {
   std::vector<std::pair<layout::Font, HFONT>> old_fonts;
   old_fonts.swap(fonts_);
   for (const layout::Control& control : table_.controls) {
-    // A picture box keeps the size that the table gives it, its picture's size at 96 dpi.
+    // Each edge at the pixel nearest to it, so that controls side by side in the table never
+    // overlap nor leave a gap between them at any scale. A picture box keeps the size that the
+    // table gives it, its picture's size at 96 dpi.
     HWND handle = Control(control.name);
-    SetWindowPos(handle, nullptr, Pixels(control.left, dpi_), Pixels(control.top, dpi_),
-                 Pixels(control.width, dpi_), Pixels(control.height, dpi_),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left = Pixels(control.left, dpi_);
+    const int top = Pixels(control.top, dpi_);
+    SetWindowPos(handle, nullptr, left, top, Pixels(control.left + control.width, dpi_) - left,
+                 Pixels(control.top + control.height, dpi_) - top, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control.font)), TRUE);
   }
   for (auto& [font, handle] : old_fonts) DeleteObject(handle);
