@@ -19,30 +19,36 @@ std::string SpanBoxDescription(std::string_view from_text, std::string_view to_t
   return span_text.empty() ? std::string() : std::string(texts::kNotASpan);
 }
 
-PerBox<std::string> BoxDescriptions(const PerBox<std::string>& texts) {
-  PerBox<std::string> words;
+BoxWords DescribeBoxes(const PerBox<std::string>& texts) {
+  BoxWords words;
+  const std::string& from = texts[Box::FromDate];
+  const std::string& to = texts[Box::ToDate];
   for (const BoxFacts& box : kBoxTable) {
     const std::string& text = texts[box.box];
+    std::string& beside = words.beside[box.box];
+    std::string& answered = words.answered[box.box];
     switch (box.holds) {
       case BoxHolds::Date:
-        words[box.box] = DateBoxDescription(text);
+        beside = DateBoxDescription(text);
+        answered = beside;
         break;
       case BoxHolds::Span:
-        words[box.box] = SpanBoxDescription(texts[Box::FromDate], texts[Box::ToDate], text);
+        beside = SpanBoxDescription(from, to, text);
+        answered = DescribeSpanOverwrite(from, to, text).value_or(beside);
         break;
     }
   }
   return words;
 }
 
-std::string AnswerLine(const PerBox<std::string>& descriptions) {
+std::string AnswerLine(const PerBox<std::string>& answered) {
   int last_row = 0;
   for (const BoxFacts& box : kBoxTable) last_row = std::max(last_row, box.answer_line_row);
   std::string answer;
   for (int row = 1; row <= last_row; ++row) {
     std::string line;
     for (const BoxFacts& box : kBoxTable) {
-      const std::string& words = descriptions[box.box];
+      const std::string& words = answered[box.box];
       if (box.answer_line_row != row || words.empty()) continue;
       if (!line.empty()) line += "; ";
       line += std::string(box.said_as) + ": " + words;

@@ -10,10 +10,11 @@
 
 namespace tessavel {
 
-// A date box: the date that Calculate reads from its text, in words with the weekday, or "Not a
-// date". An empty box is no mistake, only a box to be filled in: it tells nothing (the empty
-// text).
-//   "12/01/1997" -> "Monday, December 1, 1997";  "02/30/1997" -> "Not a date";  "" -> ""
+// A date box: the date that Calculate reads from its text, in words with the weekday and the
+// week, or "Not a date: such as ..." with forms that do read. An empty box is no mistake, only a
+// box to be filled in: it tells nothing (the empty text).
+//   "12/01/1997" -> "Monday, December 1, 1997 (week 49)"   "next friday" -> that Friday
+//   "02/30/1997" -> "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday"   "" -> ""
 std::string DateBoxDescription(std::string_view box_text);
 
 // The Span box: the Span in calendar terms (DescribeSpanBox), or "Not a span: ...". An empty
@@ -22,15 +23,22 @@ std::string DateBoxDescription(std::string_view box_text);
 std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
                                std::string_view span_text);
 
-// What every box tells, from the texts the boxes hold now: each as what it holds (kBoxTable)
-// describes it, a span against the From Date and the To Date.
-PerBox<std::string> BoxDescriptions(const PerBox<std::string>& texts);
+// What every box tells, from the texts the boxes hold now: `beside` each box, as what it holds
+// (kBoxTable) describes it, a span against the From Date and the To Date; and `answered`, what
+// the answer line tells of it, the same but for the Span with all three boxes filled and a Span
+// that does not join the dates, where it says what Calculate will write instead
+// (DescribeSpanOverwrite): the boxes beside it keep telling what they hold.
+struct BoxWords {
+  PerBox<std::string> beside;
+  PerBox<std::string> answered;
+};
+BoxWords DescribeBoxes(const PerBox<std::string>& texts);
 
 // The answer line: what the boxes tell, each after the name the table says it as, one line of
 // the answer for each row of the table's answer_line_row, the boxes of a line apart by "; ". A
 // box that tells nothing is left out, and with nothing to tell the line is empty:
-//   "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997
+//   "From: Monday, December 1, 1997 (week 49); To: Wednesday, December 31, 1997 (week 1 of 1998)
 //    Span: 30 days later (4 weeks and 2 days; 22 weekdays)"
-std::string AnswerLine(const PerBox<std::string>& descriptions);
+std::string AnswerLine(const PerBox<std::string>& answered);
 
 }  // namespace tessavel

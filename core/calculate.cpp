@@ -3,15 +3,10 @@
 // command; BeepAndResume beeps and lets the command go on with its next step.
 #include "calculate.h"
 
-#include <array>
-
 #include "box_conversions.h"
 
 namespace tessavel {
 namespace {
-
-// The values that the command reads and writes; any other box of the window is not its own.
-constexpr std::array kValues{Box::FromDate, Box::ToDate, Box::Span};
 
 enum class Handler { None, FromDateError, ToDateError, SpanError, BeepAndResume };
 

@@ -17,6 +17,7 @@
 // box is left empty.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@
 #include "user_texts.h"
 
 namespace tessavel {
+
+// The values that the command reads and writes; any other box of the window is not its own.
+inline constexpr std::array kValues{Box::FromDate, Box::ToDate, Box::Span};
 
 // The main window as the command sees it: its boxes' texts, message boxes and the beep.
 class CalculateWindow {

@@ -21,7 +21,12 @@ std::optional<std::string> DescribeDateBox(std::string_view box_text);
 //   empty and both dates read, the days between them (what Calculate would write). Otherwise
 //   (not a number, empty without two dates) none.
 //   Which calendar: the span is laid from the From Date when that box reads as a date, else
-//   back from the To Date when that box does, else on none (weeks and days only).
+//   back from the To Date when that box does, else on none (weeks and days only). With both
+//   dates and a span of months, years or weekdays that does not reach the To Date from the From
+//   Date, but reaches the From Date laid back from the To Date (as the From Date road lays it),
+//   it is told as laid back: the days between the two dates.
+//     From 02/29/2024, To 03/31/2024, "1 month" -> "31 days later (4 weeks and 3 days; 21
+//                                                   weekdays)"
 //   The rule: the span is rounded to the nearest minute (a half minute away from zero); its
 //   whole days lead from the date counted from to another day, and between the earlier and the
 //   later of the two the calendar is counted as PeriodBetween counts it (months only where the
@@ -43,5 +48,16 @@ std::optional<std::string> DescribeDateBox(std::string_view box_text);
 //   count from, for a span longer than the range itself.
 std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
                                            std::string_view span_text);
+
+// With all three boxes filled, what Calculate will write in the Span box where the Span does not
+// join the two dates (laid from the From Date it does not reach the To Date, nor laid back from
+// the To Date the From Date): the days between the dates in words, and how to lay the Span
+// instead. None where the Span joins the dates, where a box is empty, or where one does not read
+// (Calculate would complain).
+//   12/14/2026, 12/25/2026, "3 months" -> "Calculate will write the days between the dates: 11
+//     days later (1 week and 4 days; 9 weekdays). To lay the Span instead, empty the To Date."
+std::optional<std::string> DescribeSpanOverwrite(std::string_view from_text,
+                                                 std::string_view to_text,
+                                                 std::string_view span_text);
 
 }  // namespace tessavel

@@ -120,6 +120,20 @@ std::string DescribeTerms(const CalendarSpan& span) {
   return parts + std::string(side);
 }
 
+bool SameDay(std::optional<DateValue> a, DateValue b) {
+  return a && WholeDays(*a) == WholeDays(b);
+}
+
+// Whether `span` laid from `from` reaches the day of `to`.
+bool Reaches(DateValue from, const CalendarSpan& span, DateValue to) {
+  return SameDay(MoveBySpan(from, span, +1), to);
+}
+
+// Whether `span` laid back from `to` reaches the day of `from`.
+bool ReachesBack(DateValue from, const CalendarSpan& span, DateValue to) {
+  return SameDay(MoveBySpan(to, span, -1), from);
+}
+
 }  // namespace
 
 std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
@@ -142,11 +156,29 @@ std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::stri
     return DescribeSpan(days, anchor, direction, Say::CalendarTerms);
   }
   if (!anchor) return DescribeTerms(*span);
+  // Both dates, and a span that does not reach the To Date from the From Date but reaches the From
+  // Date back from the To Date (as the From Date road laid it): the days between the two dates.
+  if (from && to && !Reaches(*from, *span, *to) && ReachesBack(*from, *span, *to))
+    return DescribeSpan(DaysBetween(*from, *to), from, +1, Say::Days);
   // Years, months or weekdays: the days they lay from the date, told in days.
   const auto laid = MoveBySpan(*anchor, *span, direction);
   if (!laid) return Beyond();
   const double days = direction * DaysBetween(*anchor, *laid);
   return DescribeSpan(days, anchor, direction, Say::Days);
+}
+
+std::optional<std::string> DescribeSpanOverwrite(std::string_view from_text,
+                                                 std::string_view to_text,
+                                                 std::string_view span_text) {
+  if (from_text.empty() || to_text.empty() || span_text.empty()) return std::nullopt;
+  const auto from = ReadDateBox(from_text);
+  const auto to = ReadDateBox(to_text);
+  const auto span = ReadSpanInTerms(span_text);
+  if (!from || !to || !span) return std::nullopt;
+  if (Reaches(*from, *span, *to) || ReachesBack(*from, *span, *to)) return std::nullopt;
+  return std::string(texts::kWillWriteDaysBetween) +
+         DescribeSpan(DaysBetween(*from, *to), from, +1.0, Say::CalendarTerms) +
+         std::string(texts::kToLayTheSpan);
 }
 
 }  // namespace tessavel

@@ -16,7 +16,8 @@ inline constexpr std::string_view kToDateInError = "The To Date is in error";
 inline constexpr std::string_view kSpanInvalid = "The span that you entered is invalid";
 
 // The words beside the boxes.
-inline constexpr std::string_view kNotADate = "Not a date";
+inline constexpr std::string_view kNotADate =
+    "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday";
 inline constexpr std::string_view kNotASpan =
     "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays";
 inline constexpr std::string_view kBeyondRange = "Beyond 01/01/0100 to 12/31/9999";
@@ -24,6 +25,10 @@ inline constexpr std::string_view kSameDay = "The same day";
 inline constexpr std::string_view kLessThanAMinute = "Less than a minute";
 inline constexpr std::string_view kLater = " later";
 inline constexpr std::string_view kEarlier = " earlier";
+// All three boxes filled, with a Span that does not join the dates: what Calculate will do.
+inline constexpr std::string_view kWillWriteDaysBetween =
+    "Calculate will write the days between the dates: ";
+inline constexpr std::string_view kToLayTheSpan = ". To lay the Span instead, empty the To Date.";
 
 // What the program is, in a line: the web page's description and its manifest's.
 inline constexpr std::string_view kDescription =

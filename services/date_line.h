@@ -61,4 +61,9 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
+// The English weekday names, Sunday first (as std::chrono::weekday's C encoding counts them):
+// read (in any case, or their first three letters) and written.
+inline constexpr std::array<std::string_view, 7> kWeekdayNames{
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
 }  // namespace tessavel::date_line

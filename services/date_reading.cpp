@@ -4,6 +4,7 @@
 
 #include "calendar_text.h"
 #include "date_line.h"
+#include "relative_date.h"
 #include "text_scan.h"
 
 namespace tessavel {
@@ -124,24 +125,14 @@ int FullYear(int year, int digits) {
   return year < 50 ? 2000 + year : 1900 + year;
 }
 
-int CurrentYear() {
-  const double today = WholeDays(PresentMoment()).serial;
-  return static_cast<int>(date_line::CivilDate(today).year());
-}
-
-// `current_year` is the year of a text that gives none; without it the clock is read, and only
-// when such a text needs it.
-std::string FormatTypedDate(std::string_view text, const TypedDate& typed,
-                            std::optional<int> current_year) {
+// The date of a typed date; a text without a year falls in today's year.
+std::optional<DateValue> TypedDateValue(const TypedDate& typed, Today& today) {
   const int year = typed.year ? FullYear(*typed.year, typed.year_digits)
-                              : (current_year ? *current_year : CurrentYear());
-  if (year < 100 || year > 9999) return std::string(text);
+                              : static_cast<int>(date_line::CivilDate(today.Get().serial).year());
+  if (year < 100 || year > 9999) return std::nullopt;
   // Month and day have at most two digits, so every part fits the 16-bit date building.
-  const auto date =
-      BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(typed.month),
-                static_cast<std::int16_t>(typed.day));
-  if (!date) return std::string(text);
-  return FormatDateValue(date);
+  return BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(typed.month),
+                   static_cast<std::int16_t>(typed.day));
 }
 
 // True when the text is a date already written as "mm/dd/yyyy", which reads back as itself: the
@@ -186,22 +177,97 @@ std::optional<DateValue> ReadCompactDate(std::string_view text) {
                    static_cast<std::int16_t>(day));
 }
 
-std::string FormatTextIn(std::string_view text, std::optional<int> current_year) {
-  if (IsWrittenDate(text)) return std::string(text);
-  if (const auto compact = ReadCompactDate(text)) return FormatDateValue(compact);
+// A date in one of the forms of numbers and month names, not said from today.
+std::optional<DateValue> ReadDateForm(std::string_view text, Today& today) {
+  if (const auto compact = ReadCompactDate(text)) return compact;
   const auto typed = ReadTypedDate(text);
-  if (!typed) return std::string(text);
-  return FormatTypedDate(text, *typed, current_year);
+  if (!typed) return std::nullopt;
+  return TypedDateValue(*typed, today);
+}
+
+// "week 51" or "week 53 of 2026", in any case, blanks between the words one or more.
+std::optional<IsoWeek> ReadWeek(std::string_view text, int date_year) {
+  const auto word = [&](std::string_view expected) {
+    if (text.size() < expected.size() ||
+        !text_scan::SameLetters(text.substr(0, expected.size()), expected))
+      return false;
+    text.remove_prefix(expected.size());
+    const std::string_view rest = TrimBlanks(text);
+    const bool apart = rest.size() < text.size();
+    text = rest;
+    return apart;
+  };
+  const auto digits = [&](std::size_t fewest, std::size_t most) -> std::optional<int> {
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count])) ++count;
+    if (count < fewest || count > most) return std::nullopt;
+    const int value = text_scan::DigitsValue(text.substr(0, count));
+    text = TrimBlanks(text.substr(count));
+    return value;
+  };
+  if (!word("week")) return std::nullopt;
+  const auto week = digits(1, 2);
+  if (!week) return std::nullopt;
+  if (text.empty()) return IsoWeek{date_year, *week};
+  if (!word("of")) return std::nullopt;
+  const auto year = digits(4, 4);
+  if (!year || !text.empty()) return std::nullopt;
+  return IsoWeek{*year, *week};
+}
+
+// A date with its weekday first, and its ISO week after it or not, as the words write it:
+// "Friday, December 25, 2026 (week 52)", "fri 12/25/2026". Not so where the text does not begin
+// with a weekday's name and a date after it; no date where the weekday or the week is not the
+// date's own.
+SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
+  text = TrimBlanks(text);
+  std::size_t letters = 0;
+  while (letters < text.size() && IsLetter(text[letters])) ++letters;
+  const auto weekday = WeekdayNamed(text.substr(0, letters));
+  if (!weekday) return {};
+  std::string_view rest = TrimBlanks(text.substr(letters));
+  if (!rest.empty() && rest.front() == ',') rest = TrimBlanks(rest.substr(1));
+  if (rest.empty()) return {};
+  const SaidFromToday none{true, std::nullopt};
+  std::string_view week_text;
+  if (rest.back() == ')') {
+    const std::size_t open = rest.rfind('(');
+    if (open == std::string_view::npos) return none;
+    week_text = TrimBlanks(rest.substr(open + 1, rest.size() - open - 2));
+    rest = TrimBlanks(rest.substr(0, open));
+  }
+  const auto date = ReadDateForm(rest, today);
+  if (!date) return none;
+  const std::chrono::sys_days day{date_line::CivilDate(date->serial)};
+  if (std::chrono::weekday{day}.c_encoding() != static_cast<unsigned>(*weekday)) return none;
+  if (!week_text.empty()) {
+    const auto year = static_cast<int>(date_line::CivilDate(date->serial).year());
+    if (ReadWeek(week_text, year) != WeekOf(*date)) return none;
+  }
+  return SaidFromToday{true, date};
+}
+
+std::string FormatTextIn(std::string_view text, Today& today) {
+  if (IsWrittenDate(text)) return std::string(text);
+  if (const auto date = ReadDateForm(text, today)) return FormatDateValue(date);
+  // Said from today, or with its weekday first: a text that is one of those forms and names no
+  // date is no date, rather than a text read by position.
+  SaidFromToday said = ReadFromToday(text, today);
+  if (!said.said) said = ReadWithWeekday(text, today);
+  if (said.said) return FormatDateValue(said.date);
+  return std::string(text);
 }
 
 }  // namespace
 
-std::string FormatText(std::string_view text, int current_year) {
-  return FormatTextIn(text, current_year);
+std::string FormatText(std::string_view text, DateValue today) {
+  Today given(today);
+  return FormatTextIn(text, given);
 }
 
 std::string FormatText(std::string_view text) {
-  return FormatTextIn(text, std::nullopt);
+  Today from_the_clock;
+  return FormatTextIn(text, from_the_clock);
 }
 
 }  // namespace tessavel

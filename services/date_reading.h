@@ -20,9 +20,19 @@
 //     mmddyy              120197   -> 12/01/1997  (6 digits; 491231 has no month 49: no date)
 //   One- and two-digit years: 00-49 are 2000-2049, 50-99 are 1950-1999 (1/2/3 is 01/02/2003).
 //   Three- and four-digit years are taken as written (0800 is the year 800, 099 is 99).
-//   The result must be a real calendar date from 01/01/0100 to 12/31/9999: 2/30/1997, 13/1/1997
-//   and 1/1/0099 are not dates. A date text comes back as "mm/dd/yyyy"; any other text comes
-//   back unchanged.
+//   A date with its weekday first, in full or its first three letters, a comma after it or not,
+//   and after the date its ISO week or not, as the program writes dates in words:
+//     Friday, December 25, 2026 (week 52)   Fri Dec 25 2026   friday 12/25/2026
+//     Friday, January 1, 2027 (week 53 of 2026)
+//   is that date where the weekday and the week are its own: "monday 12/18/2026" and "Friday,
+//   December 18, 2026 (week 50)" are no dates, never dates with the weekday or week dropped.
+//   Dates said from today (relative_date.h): today, next friday, in 3 weeks, 3 months ago,
+//   today + 90 days; today is the local date of the present moment when the text is read.
+//   The result must be a real calendar date from 01/01/0100 to 12/31/9999: 2/30/1997, 13/1/1997,
+//   1/1/0099 and "in 8000 years" are not dates. A date text comes back as "mm/dd/yyyy". A text
+//   in the form of a date with its weekday or of a date said from today that names no date comes
+//   back as the empty text, which reads as no date whatever its characters; any other text
+//   comes back unchanged.
 //
 // Writing a date ("mm/dd/yyyy"): month 01-12, day 01-31, and the year in four digits, zero-padded
 // below 1000 (03/15/0800), so every date of the range is written in 10 characters and that text
@@ -34,11 +44,15 @@
 #include <string>
 #include <string_view>
 
+#include "date_value.h"
+
 namespace tessavel {
 
-// A text read as a date comes back as "mm/dd/yyyy"; any other text comes back unchanged.
+// A text read as a date comes back as "mm/dd/yyyy"; a text of a form that names no date as "";
+// any other text unchanged. Today, where the text needs it, is read from the present moment.
 std::string FormatText(std::string_view text);
-// The same with the year that a text without a year falls in given, for tests.
-std::string FormatText(std::string_view text, int current_year);
+// The same with today given (the year of a text without one, the day that dates are said
+// from), for tests.
+std::string FormatText(std::string_view text, DateValue today);
 
 }  // namespace tessavel

@@ -41,6 +41,12 @@ void PutDigits(char* out, unsigned value, int width) {
     value /= 10;
   }
 }
+
+std::string FourDigits(int year) {
+  std::string text(4, '0');
+  PutDigits(text.data(), static_cast<unsigned>(year), 4);
+  return text;
+}
 }  // namespace
 
 std::string FormatDateValue(std::optional<DateValue> value) {
@@ -53,21 +59,35 @@ std::string FormatDateValue(std::optional<DateValue> value) {
   return text;
 }
 
-std::string DateInWords(DateValue value) {
-  static constexpr std::array<std::string_view, 7> kWeekdays{
-      "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+std::optional<IsoWeek> WeekOf(DateValue value) {
   const auto date = date_line::CivilDateOf(value);
-  if (!date) return {};
+  if (!date) return std::nullopt;
+  // The Thursday of the date's week, Monday to Sunday, names the week's year and its place.
+  const sys_days day{*date};
+  const auto days_since_monday = static_cast<int>(weekday{day}.iso_encoding()) - 1;
+  const sys_days thursday = day + days{3 - days_since_monday};
+  const year_month_day thursday_date{thursday};
+  const sys_days first_day{thursday_date.year() / January / 1};
+  return IsoWeek{static_cast<int>(thursday_date.year()),
+                 static_cast<int>((thursday - first_day).count() / 7 + 1)};
+}
+
+std::string DateInWords(DateValue value) {
+  const auto date = date_line::CivilDateOf(value);
+  const auto week = WeekOf(value);
+  if (!date || !week) return {};
   const weekday day_of_week{sys_days{*date}};
-  std::string text(kWeekdays[day_of_week.c_encoding()]);
+  std::string text(date_line::kWeekdayNames[day_of_week.c_encoding()]);
   text += ", ";
   text += date_line::kMonthNames[static_cast<unsigned>(date->month()) - 1];
   text += ' ';
   text += std::to_string(static_cast<unsigned>(date->day()));
   text += ", ";
-  std::string year(4, '0');
-  PutDigits(year.data(), static_cast<unsigned>(static_cast<int>(date->year())), 4);
-  return text + year;
+  const int year = static_cast<int>(date->year());
+  text += FourDigits(year);
+  text += " (week " + std::to_string(week->week);
+  if (week->year != year) text += " of " + FourDigits(week->year);
+  return text + ')';
 }
 
 }  // namespace tessavel

@@ -55,9 +55,23 @@ double DaysBetween(DateValue from, DateValue to);
 // "mm/dd/yyyy" for the date of `value`; "" for an unset value or one outside the range.
 std::string FormatDateValue(std::optional<DateValue> value);
 
-// The date of `value` in English words with its weekday, the year in four digits as the date
-// boxes write it: "Monday, December 1, 1997", "Wednesday, March 15, 0800". The proleptic
-// Gregorian calendar throughout; "" for a value outside the range.
+// The ISO 8601 week of the date of `value`: weeks run Monday to Sunday, and week 1 of a year is
+// the one with its Thursday, so that a week belongs whole to one year, its week-year, which at
+// a year's edge is the year before or after: 01/01/2027 (a Friday) is week 53 of 2026, 12/29/2025
+// (a Monday) week 1 of 2026. None for a value outside the range.
+struct IsoWeek {
+  int year;  // the week-year
+  int week;  // 1-53
+  friend bool operator==(const IsoWeek&, const IsoWeek&) = default;
+};
+std::optional<IsoWeek> WeekOf(DateValue value);
+
+// The date of `value` in English words with its weekday and its ISO week, the years in four
+// digits as the date boxes write them; the week's year is said only where it is not the date's:
+//   "Monday, December 1, 1997 (week 49)"
+//   "Friday, January 1, 2027 (week 53 of 2026)"
+//   "Friday, January 1, 0100 (week 53 of 0099)"
+// The proleptic Gregorian calendar throughout; "" for a value outside the range.
 std::string DateInWords(DateValue value);
 
 }  // namespace tessavel

@@ -15,9 +15,11 @@ PerBox<std::string> Boxes(std::string from, std::string to, std::string span) {
 }
 
 TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
-  EXPECT_EQ(DateBoxDescription("12/01/1997"), "Monday, December 1, 1997");
-  EXPECT_EQ(DateBoxDescription("02/30/1997"), "Not a date");
-  EXPECT_EQ(DateBoxDescription(" "), "Not a date");
+  EXPECT_EQ(DateBoxDescription("12/01/1997"), "Monday, December 1, 1997 (week 49)");
+  EXPECT_EQ(DateBoxDescription("02/30/1997"),
+            "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+  EXPECT_EQ(DateBoxDescription(" "),
+            "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
   EXPECT_EQ(DateBoxDescription(""), "");
 }
 
@@ -33,9 +35,18 @@ TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotASpan) {
   EXPECT_EQ(SpanBoxDescription("12/01/1997", "", ""), "");
 }
 
-TEST(BoxDescriptions, DescribesEachBoxAsWhatItHolds) {
-  EXPECT_EQ(BoxDescriptions(Boxes("12/01/1997", "", "14")),
-            Boxes("Monday, December 1, 1997", "", "14 days later (2 weeks; 10 weekdays)"));
+TEST(DescribeBoxes, DescribesEachBoxAsWhatItHolds) {
+  const BoxWords words = DescribeBoxes(Boxes("12/01/1997", "", "14"));
+  EXPECT_EQ(words.beside, Boxes("Monday, December 1, 1997 (week 49)", "",
+                                "14 days later (2 weeks; 10 weekdays)"));
+  EXPECT_EQ(words.answered, words.beside);
+  // All three filled and a Span that does not join the dates: the answer line says what
+  // Calculate will write.
+  const BoxWords over = DescribeBoxes(Boxes("12/01/1997", "12/02/1997", "14"));
+  EXPECT_EQ(over.beside[Box::Span], "14 days later (2 weeks; 10 weekdays)");
+  EXPECT_EQ(over.answered[Box::Span],
+            "Calculate will write the days between the dates: 1 day later (1 weekday). To lay the "
+            "Span instead, empty the To Date.");
 }
 
 TEST(AnswerLine, SaysTheDatesThenTheSpanLeavingOutWhatTellsNothing) {

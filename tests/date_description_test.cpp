@@ -14,17 +14,17 @@ TEST(DescribeDateBox, GivesTheDateThatCalculateReadsInWords) {
     const char* box_text;
     std::optional<std::string> words;
   } cases[] = {
-      {"12/01/1997", "Monday, December 1, 1997"},
-      {"3/15/800", "Wednesday, March 15, 0800"},
-      {"01/01/0100", "Friday, January 1, 0100"},
-      {"12/31/9999", "Friday, December 31, 9999"},
-      {"12/30/1899", "Saturday, December 30, 1899"},
-      {"10/15/1582", "Friday, October 15, 1582"},
-      {"10/04/1582", "Monday, October 4, 1582"},  // proleptic: no ten days dropped
-      {"02/29/2000", "Tuesday, February 29, 2000"},
-      {"Dec 1 97", "Monday, December 1, 1997"},
-      {"12011997", "Monday, December 1, 1997"},
-      {"12x01x1997", "Monday, December 1, 1997"},  // read by position, as Calculate does
+      {"12/01/1997", "Monday, December 1, 1997 (week 49)"},
+      {"3/15/800", "Wednesday, March 15, 0800 (week 11)"},
+      {"01/01/0100", "Friday, January 1, 0100 (week 53 of 0099)"},
+      {"12/31/9999", "Friday, December 31, 9999 (week 52)"},
+      {"12/30/1899", "Saturday, December 30, 1899 (week 52)"},
+      {"10/15/1582", "Friday, October 15, 1582 (week 41)"},
+      {"10/04/1582", "Monday, October 4, 1582 (week 40)"},  // proleptic: no ten days dropped
+      {"02/29/2000", "Tuesday, February 29, 2000 (week 9)"},
+      {"Dec 1 97", "Monday, December 1, 1997 (week 49)"},
+      {"12011997", "Monday, December 1, 1997 (week 49)"},
+      {"12x01x1997", "Monday, December 1, 1997 (week 49)"},  // read by position, as Calculate does
       {"02/30/1997", std::nullopt},
       {"", std::nullopt},
       {"   ", std::nullopt},
@@ -37,11 +37,25 @@ TEST(DescribeDateBox, GivesTheDateThatCalculateReadsInWords) {
   }
 }
 
+// The ISO week's year is said where it is not the date's, in four digits as the dates' years.
+TEST(DateInWords, SaysTheWeeksYearAtTheYearsEdges) {
+  const auto words = [](int year, int month, int day) {
+    return DateInWords(*BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                                  static_cast<std::int16_t>(day)));
+  };
+  EXPECT_EQ(words(2026, 12, 18), "Friday, December 18, 2026 (week 51)");
+  EXPECT_EQ(words(2027, 1, 1), "Friday, January 1, 2027 (week 53 of 2026)");
+  EXPECT_EQ(words(2025, 12, 29), "Monday, December 29, 2025 (week 1 of 2026)");
+  EXPECT_EQ(words(2026, 12, 31), "Thursday, December 31, 2026 (week 53)");
+  EXPECT_EQ(words(2021, 1, 3), "Sunday, January 3, 2021 (week 53 of 2020)");
+  EXPECT_EQ(words(2021, 1, 4), "Monday, January 4, 2021 (week 1)");
+}
+
 TEST(DateInWords, WritesNothingOutsideTheRange) {
   EXPECT_EQ(DateInWords(DateValue{kFirstDateSerial - 1}), "");
   EXPECT_EQ(DateInWords(DateValue{kLastDateSerial + 1}), "");
   EXPECT_EQ(DateInWords(DateValue{std::nan("")}), "");
-  EXPECT_EQ(DateInWords(DateValue{-1.25}), "Friday, December 29, 1899");
+  EXPECT_EQ(DateInWords(DateValue{-1.25}), "Friday, December 29, 1899 (week 52)");
 }
 
 TEST(PeriodBetween, CountsMonthsOnlyWhereTheSameDayOfTheMonthIsReached) {

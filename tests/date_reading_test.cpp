@@ -6,7 +6,8 @@
 namespace tessavel {
 namespace {
 
-constexpr int kThisYear = 2026;
+// Sunday 12/13/2026, the day that the tests read dates on.
+const DateValue kToday = *BuildDate(2026, 12, 13);
 
 struct ReadCase {
   const char* text;
@@ -46,7 +47,7 @@ TEST(FormatText, ReadsDatesInUsOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatText(c.text, kThisYear), c.formatted);
+    EXPECT_EQ(FormatText(c.text, kToday), c.formatted);
   }
 }
 
@@ -82,7 +83,7 @@ TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(FormatText(text, 2027), text);
+    EXPECT_EQ(FormatText(text, *BuildDate(2027, 6, 1)), text);
   }
 }
 
@@ -101,7 +102,7 @@ TEST(FormatText, ReadsCompactDigitDates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatText(c.text, kThisYear), c.formatted);
+    EXPECT_EQ(FormatText(c.text, kToday), c.formatted);
   }
   // No date: the text comes back as typed, for the reading by position.
   const char* const not_dates[] = {
@@ -120,8 +121,171 @@ TEST(FormatText, ReadsCompactDigitDates) {
   };
   for (const char* text : not_dates) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(FormatText(text, kThisYear), text);
+    EXPECT_EQ(FormatText(text, kToday), text);
   }
+}
+
+// The date that each text reads as, said from today, on each day of the week as today.
+struct FromTodayCase {
+  DateValue today;
+  const char* text;
+  const char* date;  // "" for no date
+};
+
+DateValue Day(int year, int month, int day) {
+  return *BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+                    static_cast<std::int16_t>(day));
+}
+
+TEST(FormatText, ReadsDatesSaidFromToday) {
+  const DateValue sunday = Day(2026, 12, 13);
+  const DateValue friday = Day(2026, 12, 18);
+  const FromTodayCase cases[] = {
+      {sunday, "today", "12/13/2026"},
+      {sunday, "Today ", "12/13/2026"},
+      {sunday, "\tTODAY", "12/13/2026"},
+      {sunday, "tomorrow", "12/14/2026"},
+      {sunday, "yesterday", "12/12/2026"},
+      {sunday, "friday", "12/18/2026"},
+      {sunday, "Fri", "12/18/2026"},
+      {sunday, "this friday", "12/18/2026"},
+      {sunday, "next friday", "12/18/2026"},
+      {sunday, " next   Friday ", "12/18/2026"},
+      {sunday, "sunday", "12/13/2026"},
+      {sunday, "next sunday", "12/20/2026"},
+      {sunday, "last sunday", "12/06/2026"},
+      {sunday, "last saturday", "12/12/2026"},
+      {sunday, "next monday", "12/14/2026"},
+      {friday, "friday", "12/18/2026"},
+      {friday, "next friday", "12/25/2026"},
+      {friday, "last friday", "12/11/2026"},
+      {friday, "last thu", "12/17/2026"},
+      {friday, "sat", "12/19/2026"},
+      {sunday, "next week", "12/20/2026"},
+      {sunday, "last week", "12/06/2026"},
+      {sunday, "next month", "01/13/2027"},
+      {sunday, "last month", "11/13/2026"},
+      {sunday, "next year", "12/13/2027"},
+      {sunday, "last year", "12/13/2025"},
+      {Day(2026, 1, 31), "next month", "02/28/2026"},  // kept to the month's last day
+      {Day(2024, 2, 29), "next year", "02/28/2025"},
+      {Day(2024, 3, 31), "last month", "02/29/2024"},
+      {sunday, "in 3 weeks", "01/03/2027"},
+      {sunday, "IN 3 WEEKS", "01/03/2027"},
+      {sunday, "in 1y 2mo", "02/13/2028"},
+      {sunday, "in P6M", "06/13/2027"},
+      {sunday, "3 months ago", "09/13/2026"},
+      {sunday, "10 business days from today", "12/25/2026"},
+      {sunday, "10 business days from   today", "12/25/2026"},
+      {sunday, "today + 90 days", "03/13/2027"},
+      {sunday, "today+90d", "03/13/2027"},
+      {sunday, "today - P1M", "11/13/2026"},
+      {sunday, "today -1 week", "12/06/2026"},
+      {sunday, "in 1.5 days", "12/14/2026"},  // a fraction counts from midnight
+      {sunday, "1.5 days ago", "12/11/2026"},
+      {sunday, "in 0 days", "12/13/2026"},
+      {friday, "in 1 weekday", "12/21/2026"},
+      {sunday, "2 weekdays ago", "12/10/2026"},
+      // The ends of the range.
+      {Day(9999, 12, 30), "tomorrow", "12/31/9999"},
+      {Day(9999, 12, 31), "tomorrow", ""},
+      {Day(9999, 12, 31), "next friday", ""},
+      {Day(100, 1, 1), "yesterday", ""},
+      {Day(100, 1, 1), "today", "01/01/0100"},
+      {Day(100, 1, 2), "last friday", "01/01/0100"},
+      {Day(100, 1, 1), "last friday", ""},
+      // Forms that name no date: never read by position.
+      {sunday, "in 8000 years", ""},
+      {sunday, "in 30", ""},
+      {sunday, "3 ago", ""},
+      {sunday, "next", ""},
+      {sunday, "in -3 weeks", ""},
+      {sunday, "today - -3 weeks", ""},
+      {sunday, "today + 30", ""},
+      {sunday, "this week", ""},
+      {sunday, "next fortnight", ""},
+      {sunday, "next friday please", ""},
+      {sunday, "tomorrow 12/01/1997", ""},
+      {sunday, "ago", ""},
+      {sunday, "in", ""},
+      {sunday, "today 12", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " on " << FormatDateValue(c.today));
+    EXPECT_EQ(FormatText(c.text, c.today), c.date);
+  }
+}
+
+// Every weekday as today: the weekday itself, the next and the last one of each name.
+TEST(FormatText, ReadsEachWeekdayFromEachDayOfTheWeek) {
+  const char* const names[] = {"sunday",   "monday", "tuesday", "wednesday",
+                               "thursday", "friday", "saturday"};
+  for (int from = 0; from < 7; ++from) {
+    const DateValue today = Day(2026, 12, 13 + from);  // Sunday 12/13/2026 onwards
+    for (int to = 0; to < 7; ++to) {
+      SCOPED_TRACE(testing::Message() << names[to] << " from " << names[from]);
+      const int ahead = (to - from + 7) % 7;
+      const int next = ahead == 0 ? 7 : ahead;
+      const int back = (from - to + 7) % 7 == 0 ? 7 : (from - to + 7) % 7;
+      EXPECT_EQ(FormatText(names[to], today), FormatDateValue(AddDays(today, ahead)));
+      EXPECT_EQ(FormatText(std::string("next ") + names[to], today),
+                FormatDateValue(AddDays(today, next)));
+      EXPECT_EQ(FormatText(std::string("last ") + std::string(names[to], 3), today),
+                FormatDateValue(AddDays(today, -back)));
+    }
+  }
+}
+
+TEST(FormatText, ReadsADateWithItsWeekdayAndWeekAsTheWordsWriteIt) {
+  const FromTodayCase cases[] = {
+      {kToday, "Friday, December 18, 2026 (week 51)", "12/18/2026"},
+      {kToday, "Friday, December 18, 2026", "12/18/2026"},
+      {kToday, "fri 12/18/2026", "12/18/2026"},
+      {kToday, "Fri Dec 25 2026", "12/25/2026"},
+      {kToday, "friday 12/25/2026", "12/25/2026"},
+      {kToday, "FRIDAY,12/25/2026", "12/25/2026"},
+      {kToday, "Friday, December 25, 2026 ( Week  52 )", "12/25/2026"},
+      {kToday, "fri dec 25", "12/25/2026"},
+      {kToday, "Friday, January 1, 2027 (week 53 of 2026)", "01/01/2027"},
+      {kToday, "Monday, December 29, 2025 (week 1 of 2026)", "12/29/2025"},
+      {kToday, "Friday, January 1, 0100 (week 53 of 0099)", "01/01/0100"},
+      {kToday, "Friday, December 31, 9999 (week 52)", "12/31/9999"},
+      // A weekday or a week that is not the date's own.
+      {kToday, "monday 12/18/2026", ""},
+      {kToday, "Friday, December 18, 2026 (week 50)", ""},
+      {kToday, "Friday, January 1, 2027 (week 53)", ""},
+      {kToday, "Friday, January 1, 2027 (week 53 of 2027)", ""},
+      {kToday, "Friday, December 18, 2026 (week)", ""},
+      {kToday, "Friday, December 18, 2026 week 51)", ""},
+      {kToday, "Friday, February 30, 2026", ""},
+      {kToday, "Friday, tomorrow", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatText(c.text, c.today), c.date);
+  }
+}
+
+// Every date written in words reads back as itself, week and all.
+TEST(FormatText, ReadsBackEveryDateThatItWritesInWords) {
+  for (double day = kFirstDateSerial; day <= kLastDateSerial; day += 97) {
+    const std::string words = DateInWords(DateValue{day});
+    ASSERT_EQ(FormatText(words, kToday), FormatDateValue(DateValue{day})) << words;
+  }
+  EXPECT_EQ(FormatText(DateInWords(DateValue{kLastDateSerial}), kToday), "12/31/9999");
+  EXPECT_EQ(FormatText(DateInWords(DateValue{kFirstDateSerial}), kToday), "01/01/0100");
+}
+
+// Today is read from the clock when the text is read: a box left at "today" over midnight is the
+// new day.
+TEST(FormatText, ReadsTodayFromTheClockWhenTheTextIsRead) {
+  testing_support::PinnedClock clock({2026, 12, 13, 23, 59, 59});
+  EXPECT_EQ(FormatText("today"), "12/13/2026");
+  EXPECT_EQ(FormatText("next friday"), "12/18/2026");
+  clock.Set({2026, 12, 14, 0, 0, 0});
+  EXPECT_EQ(FormatText("today"), "12/14/2026");
+  clock.Set({2026, 12, 18, 0, 0, 0});
+  EXPECT_EQ(FormatText("next friday"), "12/25/2026");
 }
 
 }  // namespace

@@ -39,9 +39,14 @@ class RecordingView : public MainView {
   }
   void Describe(Box box, const std::string& text) override { words[box] = text; }
   void ShowAnswer(const std::string& text) override { answers.push_back(text); }
-  void ShowMessage(std::string_view prompt, std::optional<int>,
-                   std::optional<std::string_view>) override {
+  void ShowFromStart(Box box) override { from_start[box] = true; }
+  void ShowMessage(std::string_view prompt, std::optional<int>, std::optional<std::string_view>,
+                   Box focus) override {
     messages.emplace_back(prompt);
+    focused = focus;
+  }
+  void Calculated(const PerBox<std::optional<std::string>>& question) override {
+    asked.push_back(question);
   }
   void Beep() override { ++beeps; }
   void OpenAbout() override { ++abouts; }
@@ -60,7 +65,10 @@ class RecordingView : public MainView {
   PerBox<double> points{};
   PerBox<std::string> words;
   std::vector<std::string> answers;  // each answer line shown, in turn
+  PerBox<bool> from_start{};         // shown from its start since the test last cleared it
   std::vector<std::string> messages;
+  std::optional<Box> focused;                             // where the last message left the focus
+  std::vector<PerBox<std::optional<std::string>>> asked;  // each question Calculate answered
   int beeps = 0, abouts = 0, ends = 0;
 };
 
@@ -77,8 +85,8 @@ TEST(MainPresenter, LoadWritesTodayTwiceAndZeroAndDescribesThem) {
   Window window(Boxes("x", "y", "z"));
   window.presenter.Load();
   EXPECT_EQ(window.view.boxes, Boxes("12/13/2026", "12/13/2026", "0"));
-  EXPECT_EQ(window.view.words,
-            Boxes("Sunday, December 13, 2026", "Sunday, December 13, 2026", "The same day"));
+  EXPECT_EQ(window.view.words, Boxes("Sunday, December 13, 2026 (week 50)",
+                                     "Sunday, December 13, 2026 (week 50)", "The same day"));
   // Written by the program, each text is fitted: ten characters fit at 10 points and below.
   EXPECT_EQ(window.view.points, (PerBox<double>{{10.0, 10.0, 13.5}}));
   EXPECT_TRUE(window.view.messages.empty());
@@ -107,16 +115,16 @@ TEST(MainPresenter, ShowsTheAnswerLineAfterTypingAndCalculate) {
   Window window(Boxes("12/01/1997", "", ""));
   window.view.Type(Box::Span, "3 months");
   EXPECT_EQ(window.view.Answer(),
-            "From: Monday, December 1, 1997\n"
+            "From: Monday, December 1, 1997 (week 49)\n"
             "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
   window.presenter.Pressed(Command::Calculate);
   EXPECT_EQ(window.view.boxes[Box::ToDate], "03/01/1998");
   EXPECT_EQ(window.view.Answer(),
-            "From: Monday, December 1, 1997; To: Sunday, March 1, 1998\n"
+            "From: Monday, December 1, 1997 (week 49); To: Sunday, March 1, 1998 (week 9)\n"
             "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
   window.view.Type(Box::FromDate, "");
   window.view.Type(Box::Span, "");
-  EXPECT_EQ(window.view.Answer(), "To: Sunday, March 1, 1998");
+  EXPECT_EQ(window.view.Answer(), "To: Sunday, March 1, 1998 (week 9)");
   window.view.Type(Box::ToDate, "");
   EXPECT_EQ(window.view.Answer(), "");
 }
@@ -129,7 +137,8 @@ TEST(MainPresenter, TypingGivesTheTableSizeBackAndDescribesEveryBox) {
   EXPECT_EQ(window.view.points[Box::Span], 13.5);  // a long typed text scrolls
   EXPECT_EQ(window.view.words[Box::Span], "Beyond 01/01/0100 to 12/31/9999");
   window.view.Type(Box::FromDate, "02/30/1997");
-  EXPECT_EQ(window.view.words[Box::FromDate], "Not a date");
+  EXPECT_EQ(window.view.words[Box::FromDate],
+            "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
   window.view.Type(Box::Span, "abc");
   EXPECT_EQ(window.view.words[Box::Span],
             "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
@@ -174,9 +183,149 @@ TEST(MainPresenter, ShowsTheAnswerLineOnlyWhenItChanges) {
   EXPECT_EQ(window.view.answers.size(), shown);
   window.view.Type(Box::Span, "31");
   EXPECT_EQ(window.view.answers.size(), shown + 1);
-  EXPECT_EQ(
-      window.view.Answer(),
-      "From: Monday, December 1, 1997\nSpan: 1 month later (4 weeks and 3 days; 23 weekdays)");
+  EXPECT_EQ(window.view.Answer(),
+            "From: Monday, December 1, 1997 (week 49)\n"
+            "Span: 1 month later (4 weeks and 3 days; 23 weekdays)");
+}
+
+// A date said from today is told as the date that it reads, on the answer line and beside it.
+TEST(MainPresenter, TellsADateSaidFromTodayAsTheDateThatItReads) {
+  const testing_support::PinnedClock clock({2026, 12, 13, 10, 0, 0});
+  Window window(Boxes("", "", ""));
+  window.view.Type(Box::FromDate, "next friday");
+  EXPECT_EQ(window.view.words[Box::FromDate], "Friday, December 18, 2026 (week 51)");
+  EXPECT_EQ(window.view.Answer(), "From: Friday, December 18, 2026 (week 51)");
+  window.view.Type(Box::Span, "in 3 weeks");  // a date, not a span
+  EXPECT_EQ(window.view.words[Box::Span],
+            "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
+  window.view.Type(Box::Span, "3 weeks");
+  window.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(window.view.boxes[Box::ToDate], "01/08/2027");
+  EXPECT_EQ(window.view.boxes[Box::FromDate], "next friday");  // kept as typed
+}
+
+// With all three filled, the answer line says what Calculate will write where the Span does not
+// join the dates; the Span box's own words keep telling the typed span.
+TEST(MainPresenter, SaysWhatCalculateWillWriteWhereTheSpanDoesNotJoinTheDates) {
+  Window window(Boxes("12/14/2026", "12/25/2026", "3 months"));
+  window.presenter.DescribeBoxes();
+  EXPECT_EQ(window.view.Answer(),
+            "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n"
+            "Span: Calculate will write the days between the dates: 11 days later (1 week and 4 "
+            "days; 9 weekdays). To lay the Span instead, empty the To Date.");
+  EXPECT_EQ(window.view.words[Box::Span], "90 days later (12 weeks and 6 days; 64 weekdays)");
+  // A Span that joins them, laid from the From Date or back from the To Date, is told as laid.
+  window.view.Type(Box::Span, "11");
+  EXPECT_EQ(window.view.Answer(),
+            "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n"
+            "Span: 11 days later (1 week and 4 days; 9 weekdays)");
+  window.view.Type(Box::FromDate, "02/29/2024");
+  window.view.Type(Box::ToDate, "03/31/2024");
+  window.view.Type(Box::Span, "1 month");
+  EXPECT_EQ(window.view.words[Box::Span], "31 days later (4 weeks and 3 days; 21 weekdays)");
+  EXPECT_EQ(window.view.Answer(),
+            "From: Thursday, February 29, 2024 (week 9); To: Sunday, March 31, 2024 (week 13)\n"
+            "Span: 31 days later (4 weeks and 3 days; 21 weekdays)");
+}
+
+// After a message the focus is in the box that it names, or in the first empty box.
+TEST(MainPresenter, PutsTheFocusInTheBoxThatAMessageNames) {
+  const struct {
+    PerBox<std::string> boxes;
+    const char* message;
+    Box focus;
+  } cases[] = {
+      {Boxes("bad", "", "30"), "The From Date is in error", Box::FromDate},
+      {Boxes("", "bad", "30"), "The To Date is in error", Box::ToDate},
+      {Boxes("12/01/1997", "", "x"), "The span that you entered is invalid", Box::Span},
+      {Boxes("12/01/1997", "", ""), "Too many fields missing!", Box::ToDate},
+      {Boxes("", "", "30"), "Too many fields missing!", Box::FromDate},
+      {Boxes("12/01/1997", "bad", "30"), "The To Date is in error", Box::ToDate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Window window(c.boxes);
+    window.presenter.Pressed(Command::Calculate);
+    EXPECT_EQ(window.view.messages, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(window.view.focused, c.focus);
+    EXPECT_TRUE(window.view.asked.empty());  // no answer: the address keeps its question
+  }
+}
+
+// A text is shown whole, in a smaller size where it is wider than the box, once the focus leaves
+// its box and after Calculate; while it is typed, it keeps the table's size and scrolls.
+TEST(MainPresenter, ShowsATypedTextWholeOnceTheFocusLeavesAndAfterCalculate) {
+  Window window(Boxes("01/31/2024", "", ""));
+  window.view.Type(Box::Span, "1 year, 2 months and 3 days");  // 27 characters
+  EXPECT_EQ(window.view.points[Box::Span], 13.5);
+  window.presenter.FocusLeft(Box::Span);
+  EXPECT_EQ(window.view.points[Box::Span], kSmallestFittedPoints);  // 27 x 7 > 100: too wide
+  EXPECT_TRUE(window.view.from_start[Box::Span]);
+  window.view.Type(Box::Span, "1 year, 2 months");  // 16 characters: whole at 6.25 and below
+  EXPECT_EQ(window.view.points[Box::Span], 13.5);
+  window.view.from_start = {};
+  window.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(window.view.boxes[Box::ToDate], "03/31/2025");
+  EXPECT_EQ(window.view.points[Box::Span], kSmallestFittedPoints);
+  EXPECT_EQ(window.view.points[Box::FromDate], 10.0);
+  EXPECT_TRUE(window.view.from_start[Box::Span]);
+  EXPECT_TRUE(window.view.from_start[Box::ToDate]);
+}
+
+// After Calculate, the question that it answered: the values that it read, not the one it wrote.
+TEST(MainPresenter, TellsTheViewTheQuestionThatCalculateAnswered) {
+  using Asked = PerBox<std::optional<std::string>>;
+  const struct {
+    PerBox<std::string> boxes;
+    Asked asked;
+  } cases[] = {
+      {Boxes("today", "", "90 days"), {{"today", std::nullopt, "90 days"}}},
+      {Boxes("", "12/25/2026", "P1M"), {{std::nullopt, "12/25/2026", "P1M"}}},
+      {Boxes("05/17/1990", "today", ""), {{"05/17/1990", "today", std::nullopt}}},
+      {Boxes("05/17/1990", "today", "7"), {{"05/17/1990", "today", std::nullopt}}},
+  };
+  for (const auto& c : cases) {
+    Window window(c.boxes);
+    window.presenter.Pressed(Command::Calculate);
+    ASSERT_EQ(window.view.asked.size(), 1u);
+    EXPECT_EQ(window.view.asked.front(), c.asked);
+  }
+  Window beyond(Boxes("12/31/9999", "", "1"));
+  beyond.presenter.Pressed(Command::Calculate);
+  EXPECT_TRUE(beyond.view.asked.empty());  // a beep answers nothing
+}
+
+// A link asks a question: the boxes that it gives, the others empty, and with two of the three
+// values filled, the answer at once, with no message and no beep.
+TEST(MainPresenter, AnswersTheQuestionThatALinkAsks) {
+  const testing_support::PinnedClock clock({2026, 12, 13, 10, 0, 0});
+  using Given = PerBox<std::optional<std::string>>;
+  const struct {
+    Given given;
+    PerBox<std::string> boxes;
+  } cases[] = {
+      {{{"12/25/2026", std::nullopt, "1y 2mo"}}, Boxes("12/25/2026", "02/25/2028", "1y 2mo")},
+      {{{"today", std::nullopt, "90 days"}}, Boxes("today", "03/13/2027", "90 days")},
+      {{{"05/17/1990", "today", std::nullopt}}, Boxes("05/17/1990", "today", "13359")},
+      {{{"12/25/2026", "", "30"}}, Boxes("12/25/2026", "01/24/2027", "30")},
+      // One value, or three: the boxes as given, for the person to fill in and press Calculate.
+      {{{std::nullopt, std::nullopt, "6 months"}}, Boxes("", "", "6 months")},
+      {{{"12/25/2026", "12/31/2026", "3"}}, Boxes("12/25/2026", "12/31/2026", "3")},
+      // Where Calculate would complain or beep, the boxes stay as given.
+      {{{"bad", std::nullopt, "30"}}, Boxes("bad", "", "30")},
+      {{{"12/25/2026", std::nullopt, "x"}}, Boxes("12/25/2026", "", "x")},
+      {{{"12/31/9999", std::nullopt, "1"}}, Boxes("12/31/9999", "", "1")},
+      {{{"<script>", "&amp;", std::nullopt}}, Boxes("<script>", "&amp;", "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.boxes[Box::FromDate] << " " << c.boxes[Box::Span]);
+    Window window(Boxes("x", "y", "z"));
+    window.presenter.Load(c.given);
+    EXPECT_EQ(window.view.boxes, c.boxes);
+    EXPECT_TRUE(window.view.messages.empty());
+    EXPECT_EQ(window.view.beeps, 0);
+    EXPECT_TRUE(window.view.asked.empty());  // the address holds the question already
+  }
 }
 
 TEST(FittedPoints, IsTheTableSizeOrTheLargestQuarterPointBelowItThatFits) {

@@ -92,7 +92,7 @@ TEST(PageHtml, EscapesTextsAndAddresses) {
   EXPECT_EQ(Occurrences(html, "Quenneby's"), 0u);
 }
 
-TEST(BoxesFromQuery, DecodesTheThreeParametersAndRefusesWhatIsNotText) {
+TEST(BoxesFromQuery, DecodesEachBoxsParameterAndRefusesWhatIsNotText) {
   using Boxes = PerBox<std::optional<std::string>>;
   const struct {
     const char* query;
@@ -116,11 +116,16 @@ TEST(BoxesFromQuery, DecodesTheThreeParametersAndRefusesWhatIsNotText) {
 }
 
 TEST(QueryOfBoxes, EscapesAllButPlainCharactersAndReadsBackAsTheSameBoxes) {
-  EXPECT_EQ(QueryOfBoxes({{"12/01/1997", "", "6 months"}}), "?from=12/01/1997&to=&span=6%20months");
-  EXPECT_EQ(QueryOfBoxes({{"a&b=c", "1+1", "\xC3\xA9"}}), "?from=a%26b%3Dc&to=1%2B1&span=%C3%A9");
-  const PerBox<std::string> texts{{"Dec 25, 2026", "<b>&#39;", "-1,000.5%"}};
-  const auto read = BoxesFromQuery(QueryOfBoxes(texts));
-  for (const Box box : kBoxes) EXPECT_EQ(read[box], texts[box]);
+  using Boxes = PerBox<std::optional<std::string>>;
+  // The boxes given, in the table's order; an empty text is given too.
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"12/01/1997", std::nullopt, "6 months"}}),
+            "?from=12/01/1997&span=6%20months");
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"today", "", std::nullopt}}), "?from=today&to=");
+  EXPECT_EQ(QueryOfBoxes(Boxes{}), "");
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"a&b=c", "1+1", "\xC3\xA9"}}),
+            "?from=a%26b%3Dc&to=1%2B1&span=%C3%A9");
+  const Boxes texts{{"Dec 25, 2026", "<b>&#39;", "-1,000.5%"}};
+  EXPECT_EQ(BoxesFromQuery(QueryOfBoxes(texts)), texts);
 }
 
 TEST(PageFiles, EncodeAndHashAsTheStandardsGive) {

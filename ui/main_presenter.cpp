@@ -20,31 +20,46 @@ void MainPresenter::Load() {
 }
 
 void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
+  bool any_given = false;
+  for (const auto& text : given) any_given = any_given || text.has_value();
   // The words are told once, when every box holds its start: told after each box, a screen
   // reader would hear the answer line three times.
-  loading_ = true;
-  SetBoxText(Box::FromDate, FormatDateBox(WholeDays(PresentMoment())));
-  SetBoxText(Box::ToDate, FormatDateBox(WholeDays(PresentMoment())));
-  SetBoxText(Box::Span, NumberToText(0));
-  loading_ = false;
-  for (const Box box : kBoxes) {
-    const auto& text = given[box];
-    if (!text) continue;
-    // As typed: in the table's font, a long text scrolling.
-    writing_ = true;
-    view_.WriteBoxText(box, *text);
-    writing_ = false;
-    view_.SetBoxPoints(box, TablePoints(box));
+  if (any_given) {
+    // A link asks a question: the boxes that it gives, as typed, and the others empty.
+    for (const Box box : kBoxes) {
+      writing_ = true;
+      view_.WriteBoxText(box, given[box].value_or(std::string()));
+      writing_ = false;
+      view_.SetBoxPoints(box, TablePoints(box));
+    }
+  } else {
+    SetBoxText(Box::FromDate, FormatDateBox(WholeDays(PresentMoment())));
+    SetBoxText(Box::ToDate, FormatDateBox(WholeDays(PresentMoment())));
+    SetBoxText(Box::Span, NumberToText(0));
   }
+  int filled = 0;
+  for (const Box box : kValues) filled += view_.BoxText(box).empty() ? 0 : 1;
+  if (any_given && filled == 2) RunCalculate(/*quiet=*/true);
   DescribeBoxes();
 }
 
 void MainPresenter::Pressed(layout::Command command) {
   switch (command) {
-    case layout::Command::Calculate:
-      Calculate(*this);
-      view_.Calculated();
+    case layout::Command::Calculate: {
+      PerBox<std::string> before;
+      for (const Box box : kBoxes) before[box] = view_.BoxText(box);
+      if (!RunCalculate(/*quiet=*/false)) return;
+      // The question that Calculate answered: the values that it read, not the one it wrote.
+      PerBox<std::optional<std::string>> asked;
+      int empty = 0;
+      for (const Box box : kValues) empty += before[box].empty() ? 1 : 0;
+      for (const Box box : kValues) {
+        const bool written = empty == 0 ? box == Box::Span : before[box].empty();
+        if (!written) asked[box] = before[box];
+      }
+      view_.Calculated(asked);
       return;
+    }
     case layout::Command::OpenAbout:
       view_.OpenAbout();
       return;
@@ -57,19 +72,38 @@ void MainPresenter::Pressed(layout::Command command) {
   }
 }
 
+bool MainPresenter::RunCalculate(bool quiet) {
+  quiet_ = quiet;
+  refused_ = false;
+  Calculate(*this);
+  quiet_ = false;
+  // Every box whole; after a message, the box that it names has the focus with its text
+  // selected, which showing it from its start would undo.
+  for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
+  if (!refused_)
+    for (const Box box : kBoxes) view_.ShowFromStart(box);
+  DescribeBoxes();
+  return !refused_;
+}
+
 void MainPresenter::TextChanged(Box box) {
   if (writing_) return;
   view_.SetBoxPoints(box, TablePoints(box));
   DescribeBoxes();
 }
 
+void MainPresenter::FocusLeft(Box box) {
+  FitText(box, view_.BoxText(box));
+  view_.ShowFromStart(box);
+}
+
 void MainPresenter::DescribeBoxes() {
   PerBox<std::string> texts;
   for (const Box box : kBoxes) texts[box] = view_.BoxText(box);
-  const PerBox<std::string> words = BoxDescriptions(texts);
-  for (const Box box : kBoxes) view_.Describe(box, words[box]);
+  const BoxWords words = tessavel::DescribeBoxes(texts);
+  for (const Box box : kBoxes) view_.Describe(box, words.beside[box]);
   // A status line that is written again is told again: only a new answer is shown.
-  std::string answer = AnswerLine(words);
+  std::string answer = AnswerLine(words.answered);
   if (answer == answer_shown_) return;
   answer_shown_ = std::move(answer);
   view_.ShowAnswer(answer_shown_);
@@ -84,7 +118,23 @@ void MainPresenter::SetBoxText(Box box, const std::string& text) {
   writing_ = true;
   view_.WriteBoxText(box, text);
   writing_ = false;
-  if (!loading_) DescribeBoxes();
+}
+
+void MainPresenter::ShowMessage(std::string_view prompt, std::optional<int> flags,
+                                std::optional<std::string_view> title) {
+  refused_ = true;
+  if (quiet_) return;
+  // The box that the message names, ready to be typed over; where it names none (too many
+  // fields missing), the first empty box.
+  std::optional<Box> focus = BoxNamedBy(prompt);
+  for (const Box box : kValues)
+    if (!focus && view_.BoxText(box).empty()) focus = box;
+  view_.ShowMessage(prompt, flags, title, focus.value_or(Box::FromDate));
+}
+
+void MainPresenter::Beep() {
+  refused_ = true;
+  if (!quiet_) view_.Beep();
 }
 
 void MainPresenter::FitText(Box box, const std::string& text) {

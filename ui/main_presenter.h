@@ -3,14 +3,18 @@
 // the Calculate command on the view's boxes and keeps what the window shows in step:
 //
 //   Load()                today's date in both date boxes and "0" in the Span box
+//   Load(given)           the boxes that a link gives, the others empty; with two of the three
+//                         values filled, answered at once, without a message or a beep
 //   Pressed(command)      a button's command (its row in the table): Calculate runs the Calculate
 //                         command, OpenAbout opens About, EndProgram ends the program
 //   TextChanged(box)      the user changed a box: its text in the table's font again (a long
 //                         text scrolls), and every box's words told anew, beside each box and
 //                         on the answer line
-//   what Calculate writes is shown whole (a smaller size of the box's font where it is wider
-//   than the box) and the words are told anew
-//   Rescaled()            the window's scale changed: the written texts fitted again
+//   FocusLeft(box)        the box's text shown whole, in a smaller size of its font where it is
+//                         wider than the box, from its start where even the smallest is too wide
+//   after Calculate, every box shown whole so, and the words told anew; after a message, the
+//   focus in the box that it names (in the first empty box after "Too many fields missing!")
+//   Rescaled()            the window's scale changed: the texts fitted again
 //
 // Which button Enter presses is layout::ButtonForEnter: the focused button, else the table's
 // default.
@@ -33,18 +37,23 @@ class MainPresenter final : private CalculateWindow {
   MainPresenter& operator=(const MainPresenter&) = delete;
 
   // The Load of the main window: today's date in both date boxes (the clock read once for each)
-  // and "0" in the Span box. With `given` texts (the web page's address), each box given one
-  // holds it as typed instead.
+  // and "0" in the Span box.
   void Load();
+  // The Load with the texts that a link gives (the web page's address). With none given, the
+  // Load above. Else each box given a text holds it as typed and the others start empty; where
+  // exactly two of the three values hold text, Calculate answers at once as it would on a press,
+  // but a message or a beep is not shown: the boxes stay as given, for the person to mend.
   void Load(const PerBox<std::optional<std::string>>& given);
   // A push button of the main window was pressed: what its command does. Commands that are not
   // the main window's (None, CloseWindow) do nothing here.
   void Pressed(layout::Command command);
   // The box's text changed. A change that the presenter itself is writing is not the user's.
   void TextChanged(Box box);
+  // The focus has left the box: its text shown whole.
+  void FocusLeft(Box box);
   // Tells each box's words again, from the texts the boxes hold now, and the answer line.
   void DescribeBoxes();
-  // Fits each box's text to the box again, as after Calculate: the window's scale has changed.
+  // Fits each box's text to the box again: the window's scale has changed.
   void Rescaled();
 
  private:
@@ -52,17 +61,19 @@ class MainPresenter final : private CalculateWindow {
   std::string BoxText(Box box) const override { return view_.BoxText(box); }
   void SetBoxText(Box box, const std::string& text) override;
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                   std::optional<std::string_view> title) override {
-    view_.ShowMessage(prompt, flags, title);
-  }
-  void Beep() override { view_.Beep(); }
+                   std::optional<std::string_view> title) override;
+  void Beep() override;
 
+  // Runs the Calculate command; true when it wrote an answer (no message, no beep). Quiet, it
+  // shows no message and sounds no beep.
+  bool RunCalculate(bool quiet);
   // Draws the box's text whole, in the table's font or a smaller size of it.
   void FitText(Box box, const std::string& text);
 
   MainView& view_;
   bool writing_ = false;      // the presenter, not the user, is changing a box
-  bool loading_ = false;      // the Load is writing the boxes: their words wait until it is done
+  bool quiet_ = false;        // Calculate's messages and beep are not shown
+  bool refused_ = false;      // Calculate showed a message or beeped
   std::string answer_shown_;  // the answer line as the view shows it (the table's is empty)
 };
 

@@ -30,11 +30,16 @@ class MainView {
   // "\n" and between words where the line is too long; screen readers are told of it.
   virtual void ShowAnswer(const std::string& text) = 0;
 
+  // Shows the box's text from its start: a text wider than the box even at the smallest size of
+  // its font is cut at its end, not at its start.
+  virtual void ShowFromStart(Box box) = 0;
+
   // A modal message box with an OK button; returns once it is dismissed, or at once where the
   // toolkit cannot wait (nothing runs after a message). Without flags it has no icon; without a
-  // title it carries the application title. The focus goes back where it was.
+  // title it carries the application title. Once it is dismissed the focus is in the box
+  // `focus`, its text selected, ready to be typed over.
   virtual void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                           std::optional<std::string_view> title) = 0;
+                           std::optional<std::string_view> title, Box focus) = 0;
   virtual void Beep() = 0;
 
   // Opens the About window beside the main window, or brings the open one to the front, from
@@ -43,8 +48,9 @@ class MainView {
   // Ends the program: both windows close.
   virtual void EndProgram() = 0;
 
-  // Calculate has run: what the boxes hold is its answer (the web page puts it in the address).
-  virtual void Calculated() {}
+  // Calculate has answered: `asked` holds the texts of the boxes that it read, and none for the
+  // others (the web page puts the question in its address, to answer again when opened).
+  virtual void Calculated(const PerBox<std::optional<std::string>>& asked) { (void)asked; }
 };
 
 }  // namespace tessavel

@@ -7,6 +7,9 @@
 //
 // With --every-day it reads nothing and writes, for every day of the range, the date box text
 // that FormatDateBox writes and that text described in words, apart by a tab.
+//
+// With --read-date it reads lines of today ("mm/dd/yyyy") and a date box's text apart by a tab,
+// and writes the text as the date box reads it on that day: "mm/dd/yyyy", or "-" for no date.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -47,6 +50,22 @@ void DescribeSpanLines() {
   }
 }
 
+void ReadDateLines() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const auto tab = line.find('\t');
+    const auto today =
+        tab == std::string::npos ? std::nullopt : tessavel::ReadDateBox(line.substr(0, tab));
+    if (!today) {
+      std::cout << "malformed\n";
+      continue;
+    }
+    const std::string read = tessavel::FormatText(line.substr(tab + 1), *today);
+    const auto date = tessavel::ReadDateBox(read);
+    std::cout << (date ? tessavel::FormatDateBox(date) : "-") << '\n';
+  }
+}
+
 void CalculateLines() {
   std::string line;
   while (std::getline(std::cin, line)) {
@@ -73,6 +92,8 @@ int main(int argc, char** argv) {
     WriteEveryDay();
   else if (mode == "--describe-span")
     DescribeSpanLines();
+  else if (mode == "--read-date")
+    ReadDateLines();
   else
     CalculateLines();
 }

@@ -4,10 +4,11 @@ Python's datetime (differential_test.py), against the model of the Span in calen
 (span_words_model.py), and the WebAssembly core against the native one (the web tests, which run
 this file for the box texts). Each generator is seeded, so every run checks the same cases.
 
-Usage: cases.py calculate|describe-span COUNT
+Usage: cases.py calculate|describe-span|read-date COUNT
     writes COUNT lines of box texts (From Date, To Date, Span, tab-separated) for a program that
     reads them as calculate_lines does: the labelled cases of the two checks above, then box
-    texts of every kind, nonsense included, until COUNT.
+    texts of every kind, nonsense included, until COUNT; for read-date, today and a date box's
+    text said from today (tab-separated).
 """
 import calendar
 import collections
@@ -225,6 +226,140 @@ def span_cases(rng, count, describe):
             yield ("not a date", "", span_text(days)), describe(days, None, 1)
 
 
+# ----- dates said from today, each with datetime's answer ------------------------------------
+
+WEEKDAY_NAMES = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"]
+
+
+def add_months(date, months):
+    """`date` moved by whole months, kept to the month's last day; None outside the range."""
+    index = date.year * 12 + date.month - 1 + months
+    year, month = divmod(index, 12)
+    if not 100 <= year <= 9999:
+        return None
+    return datetime.date(year, month + 1, min(date.day, last_day(year, month + 1)))
+
+
+def add_weekdays(date, count, direction):
+    """The count-th day Monday to Friday after (or before) `date`, a day at a time."""
+    ordinal = date.toordinal()
+    while count > 0:
+        ordinal += direction
+        if not FIRST <= ordinal <= LAST:
+            return None
+        if datetime.date.fromordinal(ordinal).weekday() < 5:
+            count -= 1
+    return datetime.date.fromordinal(ordinal)
+
+
+def laid_from(today, terms, direction):
+    """Terms laid from today's midnight: months first, then days, a fraction counted from
+    midnight; weekdays alone. None outside the range."""
+    if terms.weekdays is not None:
+        if terms.weekdays > LAST - FIRST:
+            return None
+        return add_weekdays(today, terms.weekdays, direction)
+    date = add_months(today, direction * (terms.years * 12 + terms.months))
+    if date is None:
+        return None
+    ordinal = math.floor(date.toordinal() + direction * (terms.weeks * 7 + terms.days))
+    return datetime.date.fromordinal(ordinal) if FIRST <= ordinal <= LAST else None
+
+
+def unsigned_terms(rng):
+    """A span in calendar terms without a sign, as a user might type it: its text and Terms."""
+    if rng.randrange(4) == 0:  # weeks or days alone
+        count = rng.choice([0, 1, rng.randint(2, 400), rng.randint(0, 60) + 0.5])
+        unit = rng.choice(["weeks", "days"])
+        terms = Terms(1, 0, 0, count if unit == "weeks" else 0, count if unit == "days" else 0,
+                      None)
+        return f"{number(count)}{rng.choice(['', ' '])}{rng.choice(SPELLINGS[unit])}", terms
+    while True:
+        text, terms = some_terms(rng)
+        if terms.sign > 0:
+            return text.lstrip("+ "), terms
+
+
+def spaced(words, rng):
+    """Words apart by one blank or more, in any case, blanks around or not."""
+    text = rng.choice([" ", "  "]).join(words) if rng.randrange(3) == 0 else " ".join(words)
+    form = rng.randrange(4)
+    if form == 0:
+        text = text.upper()
+    elif form == 1:
+        text = text.title()
+    return rng.choice(["", " ", "\t"]) + text + rng.choice(["", " "])
+
+
+def some_today(rng):
+    pick = rng.randrange(4)
+    if pick == 0:  # near either end of the range
+        return datetime.date.fromordinal(rng.choice([FIRST + rng.randint(0, 10),
+                                                     LAST - rng.randint(0, 10)]))
+    if pick == 1:  # a month's last day
+        return some_date(rng)
+    return datetime.date.fromordinal(rng.randint(FIRST, LAST))
+
+
+def relative_cases(rng, count):
+    """Box texts said from today, each with today and the date that it says ("" for none)."""
+    for _ in range(count):
+        today = some_today(rng)
+        ordinal = today.toordinal()
+        form = rng.randrange(9)
+        if form == 0:
+            word, away = rng.choice([("today", 0), ("tomorrow", 1), ("yesterday", -1)])
+            text, target = spaced([word], rng), ordinal + away
+            result = datetime.date.fromordinal(target) if FIRST <= target <= LAST else None
+        elif form == 1:  # a weekday: this one, the next or the last
+            day = rng.randrange(7)
+            name = WEEKDAY_NAMES[day]
+            name = name[:3] if rng.randrange(2) else name
+            which = rng.choice(["", "this", "next", "last"])
+            ahead = (day - today.weekday()) % 7
+            away = {"": ahead, "this": ahead, "next": ahead or 7,
+                    "last": -((today.weekday() - day) % 7 or 7)}[which]
+            target = ordinal + away
+            text = spaced([which, name] if which else [name], rng)
+            result = datetime.date.fromordinal(target) if FIRST <= target <= LAST else None
+        elif form == 2:  # next or last week, month, year
+            which, unit = rng.choice(["next", "last"]), rng.choice(["week", "month", "year"])
+            direction = 1 if which == "next" else -1
+            terms = Terms(1, int(unit == "year"), int(unit == "month"), int(unit == "week"), 0,
+                          None)
+            text, result = spaced([which, unit], rng), laid_from(today, terms, direction)
+        elif form in (3, 4, 5, 6):  # in SPAN, SPAN from today, SPAN ago, today + or - SPAN
+            span, terms = unsigned_terms(rng)
+            if form == 3:
+                text, direction = spaced(["in"], rng).rstrip() + " " + span, 1
+            elif form == 4:
+                text, direction = span + " " + spaced(["from", "today"], rng).lstrip(), 1
+            elif form == 5:
+                text, direction = span + rng.choice([" ", "  "]) + "ago", -1
+            else:
+                sign = rng.choice(["+", "-"])
+                text = "today" + rng.choice(["", " "]) + sign + rng.choice(["", " "]) + span
+                direction = 1 if sign == "+" else -1
+            result = laid_from(today, terms, direction)
+        elif form == 7:  # a date with its weekday first, its own or another
+            date = some_date(rng)
+            day = date.weekday() if rng.randrange(3) else rng.randrange(7)
+            name = WEEKDAY_NAMES[day].title()
+            year, week, _ = date.isocalendar()
+            week_text = rng.choice(["", f" (week {week})" if year == date.year else
+                                    f" (week {week} of {year:04d})"])
+            text = (f"{name}, {MONTH_NAMES[date.month - 1]} {date.day}, {date.year:04d}{week_text}"
+                    if rng.randrange(2) else f"{name[:3].lower()} {written(date)}")
+            result = date if day == date.weekday() else None
+        else:  # forms that say no date
+            text = rng.choice(["in 30", "3 ago", "next", "last", "this", "in -3 weeks",
+                               "today - -1 day", "today + 5", "this month", "next fortnight",
+                               "in", "ago", "tomorrow 12/01/1997",
+                               "next friday 13", "yesterday today"])
+            result = None
+        yield (written(today), text), written(result) if result else ""
+
+
 # ----- box texts of every kind, nonsense included, with no answer of their own --------------
 
 def box_texts(rng, count):
@@ -286,9 +421,14 @@ def box_texts(rng, count):
         yield tuple(texts)
 
 
+RELATIVE_SEED = 20261218
+
+
 def lines(kind, count):
-    """Box texts for `kind` ("calculate" or "describe-span"): the labelled cases, then texts of
-    every kind, `count` in all."""
+    """Box texts for `kind` ("calculate", "describe-span" or "read-date"): the labelled cases,
+    then texts of every kind, `count` in all."""
+    if kind == "read-date":
+        return [texts for texts, _ in relative_cases(random.Random(RELATIVE_SEED), count)]
     if kind == "calculate":
         labelled = [texts for texts, _ in calculate_cases(random.Random(CALCULATE_SEED),
                                                           max(1, count // 6))]
@@ -302,7 +442,7 @@ def lines(kind, count):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("calculate", "describe-span"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("calculate", "describe-span", "read-date"):
         sys.exit(__doc__)
     sys.stdout.write("".join("\t".join(texts) + "\n" for texts in lines(sys.argv[1],
                                                                         int(sys.argv[2]))))

@@ -12,8 +12,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from cases import (CALCULATE_SEED, FIRST, LAST, MONTH_NAMES,  # noqa: E402
-                   calculate_cases, written)
+from cases import (CALCULATE_SEED, FIRST, LAST, MONTH_NAMES, RELATIVE_SEED,  # noqa: E402
+                   calculate_cases, relative_cases, written)
 
 WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
 
@@ -28,14 +28,36 @@ def check_every_day(program):
     mismatches = 0
     for ordinal, line in zip(range(FIRST, LAST + 1), lines):
         date = datetime.date.fromordinal(ordinal)
+        week_year, week, _ = date.isocalendar()
+        of_year = "" if week_year == date.year else f" of {week_year:04d}"
         want = (f"{written(date)}\t{WEEKDAYS[date.weekday()]}, {MONTH_NAMES[date.month - 1]} "
-                f"{date.day}, {date.year:04d}")
+                f"{date.day}, {date.year:04d} (week {week}{of_year})")
         if line != want:
             mismatches += 1
             if mismatches <= 20:
                 print(f"MISMATCH: day {date} expected {want!r} got {line!r}")
     print(f"{len(lines)} days described in words, {mismatches} mismatches")
     return len(lines), mismatches
+
+
+def check_dates_said_from_today(program, count):
+    """Dates said from today ("next friday", "in 3 weeks", "Friday, December 25, 2026"), each on
+    a day of its own, against datetime's arithmetic of the same words. Gives the number of
+    cases and of mismatches."""
+    cases = list(relative_cases(random.Random(RELATIVE_SEED), count))
+    stdin = "".join("\t".join(texts) + "\n" for texts, _ in cases)
+    out = subprocess.run([program, "--read-date"], input=stdin, capture_output=True, text=True,
+                         check=True).stdout
+    lines = out.splitlines()
+    assert len(lines) == len(cases), f"{len(lines)} answers for {len(cases)} cases"
+    mismatches = 0
+    for (texts, expected), line in zip(cases, lines):
+        if line != (expected or "-"):
+            mismatches += 1
+            if mismatches <= 20:
+                print(f"MISMATCH: on {texts[0]} {texts[1]!r} expected {expected or '-'} got {line}")
+    print(f"{len(cases)} dates said from today checked, {mismatches} mismatches")
+    return len(cases), mismatches
 
 
 def main():
@@ -64,7 +86,9 @@ def main():
     print(f"{len(all_cases)} cases checked against Python's datetime, {mismatches} mismatches")
     days, day_mismatches = check_every_day(program)
     mismatches += day_mismatches
-    total = len(all_cases) + days
+    said, said_mismatches = check_dates_said_from_today(program, per_road)
+    mismatches += said_mismatches
+    total = len(all_cases) + days + said
     print(f"{total - mismatches} passed, {mismatches} failed")
     return 1 if mismatches else 0
 

@@ -227,26 +227,45 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(span->font().pointSizeF(), table_font.pointSizeF());
   }
 
-  void focusReturnsWhereItWasAfterAMessage_data() {
-    QTest::addColumn<QString>("focused");
-    QTest::newRow("From Date") << "txtFromDate";
-    QTest::newRow("To Date") << "txtToDate";
-    QTest::newRow("Span") << "txtSpan";
+  // After a message, the focus is in the box that it names, its text selected, whichever box
+  // Enter was pressed in; after "Too many fields missing!", in the first empty box.
+  void theFocusGoesToTheBoxThatAMessageNames_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("pressed_in");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("From Date") << QStringList{"bad", "", "30"} << "txtSpan"
+                               << "The From Date is in error"
+                               << "txtFromDate";
+    QTest::newRow("To Date") << QStringList{"", "bad", "30"} << "txtFromDate"
+                             << "The To Date is in error"
+                             << "txtToDate";
+    QTest::newRow("Span") << QStringList{"12/01/1997", "", "x"} << "txtFromDate"
+                          << "The span that you entered is invalid"
+                          << "txtSpan";
+    QTest::newRow("missing") << QStringList{"12/01/1997", "", ""} << "txtFromDate"
+                             << "Too many fields missing!"
+                             << "txtToDate";
   }
 
-  void focusReturnsWhereItWasAfterAMessage() {
-    QFETCH(QString, focused);
-    Fill("bad", "", "30");
-    QLineEdit* box = window_->findChild<QLineEdit*>(focused);
-    box->setFocus();
-    const auto shown = AnswerMessageBox([&] { QTest::keyClick(box, Qt::Key_Return); });
+  void theFocusGoesToTheBoxThatAMessageNames() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, pressed_in);
+    QFETCH(QString, message);
+    QFETCH(QString, named);
+    Fill(boxes[0], boxes[1], boxes[2]);
+    QLineEdit* pressed = window_->findChild<QLineEdit*>(pressed_in);
+    pressed->setFocus();
+    const auto shown = AnswerMessageBox([&] { QTest::keyClick(pressed, Qt::Key_Return); });
     QVERIFY(shown.has_value());
+    QCOMPARE(shown->text, message);
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
-    QTRY_COMPARE(FocusName(), focused);
-    // Typing goes there.
-    box->end(false);
-    QTest::keyClicks(QApplication::focusWidget(), "x");
-    QVERIFY(box->text().endsWith('x'));
+    QTRY_COMPARE(FocusName(), named);
+    // Its text selected, so that typing replaces it.
+    QLineEdit* box = window_->findChild<QLineEdit*>(named);
+    QCOMPARE(box->selectedText(), box->text());
+    QTest::keyClicks(QApplication::focusWidget(), "12/25/2026");
+    QCOMPARE(box->text(), QString("12/25/2026"));
   }
 
   void theFocusedButtonIsTheOneThatLooksFocusedAndTheDefault() {
@@ -276,16 +295,18 @@ class MainWindowTest : public MainWindowFixture {
     QLineEdit* from = Box("txtFromDate");
     QLineEdit* to = Box("txtToDate");
     from->setText("12/01/1997");
-    QCOMPARE(from->toolTip(), QString("Monday, December 1, 1997"));
-    QCOMPARE(from->accessibleDescription(), QString("Monday, December 1, 1997"));
+    QCOMPARE(from->toolTip(), QString("Monday, December 1, 1997 (week 49)"));
+    QCOMPARE(from->accessibleDescription(), QString("Monday, December 1, 1997 (week 49)"));
     from->clear();
     QTest::keyClicks(from, "02/30/1997");
-    QCOMPARE(from->toolTip(), QString("Not a date"));
-    QCOMPARE(from->accessibleDescription(), QString("Not a date"));
-    // What Calculate writes is described too, and nothing else changes.
+    const QString not_a_date("Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+    QCOMPARE(from->toolTip(), not_a_date);
+    QCOMPARE(from->accessibleDescription(), not_a_date);
+    // What Calculate writes is described too, and nothing else changes; at a year's edge, the
+    // week's year is said.
     Fill("12/01/1997", "", "30");
     Button("btnCalculate")->click();
-    QCOMPARE(to->toolTip(), QString("Wednesday, December 31, 1997"));
+    QCOMPARE(to->toolTip(), QString("Wednesday, December 31, 1997 (week 1 of 1998)"));
     QCOMPARE(Box("txtSpan")->text(), QString("30"));
     // An empty box is only a box to fill in: it tells nothing.
     from->clear();
@@ -298,19 +319,78 @@ class MainWindowTest : public MainWindowFixture {
     QVERIFY(answer);
     Fill("01/31/2024", "", "");
     QTest::keyClicks(Box("txtSpan"), "3 months");
-    QCOMPARE(answer->text(), QString("From: Wednesday, January 31, 2024\n"
+    QCOMPARE(answer->text(), QString("From: Wednesday, January 31, 2024 (week 5)\n"
                                      "Span: 90 days later (12 weeks and 6 days; 64 weekdays)"));
     Button("btnCalculate")->click();
     QCOMPARE(Box("txtToDate")->text(), QString("04/30/2024"));
     QCOMPARE(Box("txtSpan")->text(), QString("3 months"));
     QCOMPARE(answer->text(),
-             QString("From: Wednesday, January 31, 2024; To: Tuesday, April 30, 2024\n"
-                     "Span: 90 days later (12 weeks and 6 days; 64 weekdays)"));
+             QString("From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 "
+                     "(week 18)\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)"));
     // Whole at this scale: its lines fit the label.
     QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
     // A screen reader hears it by its text.
     QCOMPARE(QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Name),
              answer->text());
+  }
+
+  // A date said from today, typed as people type it: the answer line tells the date it reads.
+  void aDateSaidFromTodayIsToldAsItsDate() {
+    auto* answer = window_->findChild<QLabel*>("lblAnswer");
+    Fill("", "", "");
+    QTest::keyClicks(Box("txtFromDate"), " next friday");
+    QCOMPARE(answer->text(), QString("From: Friday, December 18, 2026 (week 51)"));
+    QTest::keyClicks(Box("txtSpan"), "10 business days");
+    Button("btnCalculate")->click();
+    QCOMPARE(Box("txtToDate")->text(), QString("01/01/2027"));
+    QCOMPARE(Box("txtFromDate")->text(), QString(" next friday"));
+    QCOMPARE(answer->text(),
+             QString("From: Friday, December 18, 2026 (week 51); To: Friday, January 1, 2027 "
+                     "(week 53 of 2026)\nSpan: 14 days later (2 weeks; 10 weekdays)"));
+  }
+
+  // All three filled, with a Span that does not join the dates: the answer line says what
+  // Calculate will write, whole in the window.
+  void theAnswerLineSaysWhatCalculateWillWrite() {
+    auto* answer = window_->findChild<QLabel*>("lblAnswer");
+    Fill("12/14/2026", "12/25/2026", "3 months");
+    QCOMPARE(answer->text(),
+             QString("From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 "
+                     "(week 52)\nSpan: Calculate will write the days between the dates: 11 days "
+                     "later (1 week and 4 days; 9 weekdays). To lay the Span instead, empty the "
+                     "To Date."));
+    QCOMPARE(Box("txtSpan")->toolTip(),
+             QString("90 days later (12 weeks and 6 days; 64 weekdays)"));
+    QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
+    Button("btnCalculate")->click();
+    QCOMPARE(Box("txtSpan")->text(), QString("11"));
+  }
+
+  // A span typed in words is shown whole once the focus leaves its box and after Calculate.
+  void aLongTypedSpanIsShownWholeAfterCalculate() {
+    QLineEdit* span = Box("txtSpan");
+    Fill("01/31/2024", "", "");
+    span->setFocus();
+    QTest::keyClicks(span, "1 year, 2 months and 3 days");
+    const auto table_points = [](tessavel::Box box) {
+      return tessavel::qt::FontFor(tessavel::layout::BoxControl(box).font).pointSizeF();
+    };
+    QCOMPARE(span->font().pointSizeF(), table_points(tessavel::Box::Span));  // typing: it scrolls
+    QTest::keyClick(span, Qt::Key_Return);
+    QCOMPARE(Box("txtToDate")->text(), QString("04/03/2025"));
+    const int room = tessavel::qt::TextRoom(*span);
+    QVERIFY(span->font().pointSizeF() < table_points(tessavel::Box::Span));
+    const bool whole = QFontMetricsF(span->font()).horizontalAdvance(span->text()) <= room;
+    // Whole where the smallest size holds it; else from its start.
+    QVERIFY(whole || span->font().pointSizeF() == tessavel::kSmallestFittedPoints);
+    QCOMPARE(span->cursorPosition(), 0);
+    // Leaving a box shows a typed text whole too.
+    Box("txtFromDate")->setFocus();
+    QTest::keyClicks(Box("txtFromDate"), " Wednesday, January 31, 2024 (week 5)");
+    QCOMPARE(Box("txtFromDate")->font().pointSizeF(), table_points(tessavel::Box::FromDate));
+    span->setFocus();
+    QVERIFY(Box("txtFromDate")->font().pointSizeF() < table_points(tessavel::Box::FromDate));
+    QCOMPARE(Box("txtFromDate")->cursorPosition(), 0);
   }
 
   void spanBoxDescribesTheSpanInCalendarTerms() {

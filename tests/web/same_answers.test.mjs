@@ -32,10 +32,11 @@ function run(command, args, input) {
 const nativeBuilt = existsSync(native);
 if (!nativeBuilt) console.log(`SKIP: ${native} is not built (cmake --build --preset default)`);
 
-for (const mode of [[], ["--describe-span"]]) {
+const kinds = { "--describe-span": "describe-span", "--read-date": "read-date" };
+for (const mode of [[], ["--describe-span"], ["--read-date"]]) {
   test(`the WebAssembly core answers as the native one ${mode[0] ?? "(Calculate)"}`,
        { skip: !nativeBuilt }, () => {
-    const input = cases(mode.length ? "describe-span" : "calculate");
+    const input = cases(kinds[mode[0]] ?? "calculate");
     const mine = run(native, mode, input);
     const theirs = run(process.execPath, ["--no-experimental-fetch", wasm, ...mode], input);
     assert.equal(mine.length, CASES + 1);

@@ -69,6 +69,7 @@ MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
     // What is typed in any box is told beside the boxes at once.
     connect(BoxFor(box), &QLineEdit::textChanged, this,
             [this, box] { presenter_.TextChanged(box); });
+    BoxFor(box)->installEventFilter(this);
   }
   // The Calculate button is the default while no other button has the focus; a focused button
   // is the one that Enter presses, and the only one that looks it.
@@ -125,15 +126,25 @@ void MainWindow::ShowAnswer(const std::string& text) {
   controls_.Get<QLabel>(layout::kAnswerLine)->setText(ToQString(text));
 }
 
+void MainWindow::ShowFromStart(Box box) {
+  BoxFor(box)->setCursorPosition(0);
+}
+
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
-                             std::optional<std::string_view> title) {
-  // Once the message is dismissed, typing goes where it went before.
-  const QPointer<QWidget> focused = QApplication::focusWidget();
+                             std::optional<std::string_view> title, Box focus) {
   ShowMessageBox(this, prompt, flags, title);
-  if (focused && focused->window() == this) {
-    activateWindow();
-    focused->setFocus(Qt::OtherFocusReason);
-  }
+  // Once the message is dismissed, the box that it names is ready to be typed over.
+  activateWindow();
+  QLineEdit& named = *BoxFor(focus);
+  named.setFocus(Qt::OtherFocusReason);
+  named.selectAll();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut)
+    for (const Box box : kBoxes)
+      if (watched == BoxFor(box)) presenter_.FocusLeft(box);
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::KeepOnScreen() {

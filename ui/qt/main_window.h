@@ -34,6 +34,8 @@ class MainWindow : public QWidget, private MainView {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // The focus leaving a box: the presenter shows its text whole.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The main window as the presenter draws it. The boxes are QLineEdits, which tell screen
@@ -42,14 +44,16 @@ class MainWindow : public QWidget, private MainView {
   std::string BoxText(Box box) const override;
   void WriteBoxText(Box box, const std::string& text) override;
   void SetBoxPoints(Box box, double points) override;
+  // The cursor at the start, which scrolls the start into view.
+  void ShowFromStart(Box box) override;
   bool TextFits(Box box, const std::string& text, double points) const override;
   // As the box's tooltip and accessible description.
   void Describe(Box box, const std::string& words) override;
   // A QLabel, which tells screen readers of its new name itself.
   void ShowAnswer(const std::string& text) override;
-  // A QMessageBox; afterwards the focus goes back to the control that had it.
+  // A QMessageBox; afterwards the focus is in the box `focus`, its text selected.
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                   std::optional<std::string_view> title) override;
+                   std::optional<std::string_view> title, Box focus) override;
   void Beep() override;
   // About is a modeless QDialog, deleted when closed.
   void OpenAbout() override;

@@ -76,13 +76,14 @@ PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query) {
   return boxes;
 }
 
-std::string QueryOfBoxes(const PerBox<std::string>& texts) {
+std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts) {
   std::string query;
   for (const BoxFacts& box : kBoxTable) {
+    if (!texts[box.box]) continue;
     query += query.empty() ? '?' : '&';
     query += box.parameter;
     query += '=';
-    query += Encoded(texts[box.box]);
+    query += Encoded(*texts[box.box]);
   }
   return query;
 }

@@ -1,13 +1,15 @@
-// The boxes in the page's address, so that a result can be bookmarked or shared:
-// "?from=12%2F01%2F1997&to=&span=30" in, and out after Calculate.
+// The boxes in the page's address, so that a question can be bookmarked or shared and answered
+// again when the link is opened: "?from=12%2F01%2F1997&span=30" in, and, after Calculate, the
+// boxes that it read ("?from=today&span=90%20days" answers for the day it is opened on).
 //   BoxesFromQuery   what the query gives each box, as typed text: each box's parameter
 //                    (kBoxTable: "from", "to", "span"), percent escapes and "+" (a blank) decoded;
 //                    the first of a name counts. A box whose parameter is missing, or holds an
 //                    invalid escape ("%zz",
 //                    "%4") or a control character, is given nothing (it keeps its start-up
 //                    text). "?span=6%20months" gives the Span box "6 months".
-//   QueryOfBoxes     the query for the three texts: "?from=12/01/1997&to=&span=6%20months"; all but
-//                    letters, digits, "-._~" and "/" is percent-escaped.
+//   QueryOfBoxes     the query for the boxes given a text, in the table's order:
+//                    "?from=12/01/1997&span=6%20months"; all but letters, digits, "-._~" and "/"
+//                    is percent-escaped. With no box given, the empty query.
 #pragma once
 
 #include <optional>
@@ -19,6 +21,6 @@
 namespace tessavel::web {
 
 PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query);
-std::string QueryOfBoxes(const PerBox<std::string>& texts);
+std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts);
 
 }  // namespace tessavel::web

@@ -15,8 +15,8 @@ void tessavel_js_set_attribute(const char* id, int id_length, const char* name, 
                                const char* value, int length);
 void tessavel_js_set_hidden(const char* id, int id_length, int hidden);
 double tessavel_js_text_width(const char* text, int length, const char* font, int font_length);
+void tessavel_js_scroll_to_start(const char* id, int id_length);
 void tessavel_js_focus(const char* id, int id_length, int select);
-char* tessavel_js_focused_id();
 int tessavel_js_focus_within(const char* id, int id_length);
 int tessavel_js_dialog_open(const char* id, int id_length);
 void tessavel_js_show_dialog(const char* id, int id_length, int modal);
@@ -82,12 +82,12 @@ double TextWidth(std::string_view text, std::string_view css_font) {
   return tessavel_js_text_width(text.data(), Length(text), css_font.data(), Length(css_font));
 }
 
-void Focus(std::string_view id, bool select) {
-  tessavel_js_focus(id.data(), Length(id), select ? 1 : 0);
+void ScrollToStart(std::string_view id) {
+  tessavel_js_scroll_to_start(id.data(), Length(id));
 }
 
-std::string FocusedId() {
-  return Taken(tessavel_js_focused_id());
+void Focus(std::string_view id, bool select) {
+  tessavel_js_focus(id.data(), Length(id), select ? 1 : 0);
 }
 
 bool FocusWithin(std::string_view id) {

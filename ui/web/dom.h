@@ -19,10 +19,10 @@ void SetHidden(std::string_view id, bool hidden);
 // apart from the page, so that nothing on it is laid out again.
 double TextWidth(std::string_view text, std::string_view css_font);
 
+// Shows a text box's text from its start, without moving the focus.
+void ScrollToStart(std::string_view id);
 // Focuses the element, and selects its text when asked; an element that is gone is left alone.
 void Focus(std::string_view id, bool select = false);
-// The id of the element with the focus; empty when the page itself has it.
-std::string FocusedId();
 // Whether the focus is inside the element, or on the page itself.
 bool FocusWithin(std::string_view id);
 

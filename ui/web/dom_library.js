@@ -53,6 +53,13 @@ mergeInto(LibraryManager.library, {
     return tessavelDom.measure.measureText(UTF8ToString(text, length)).width;
   },
 
+  // A text box's text from its start: its caret there too where it has the focus.
+  tessavel_js_scroll_to_start: function(id, idLength) {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    if (document.activeElement === element) element.setSelectionRange(0, 0);
+    element.scrollLeft = 0;
+  },
+
   tessavel_js_focus: function(id, idLength, select) {
     const element = document.getElementById(UTF8ToString(id, idLength));
     if (!element || !element.isConnected) return;
@@ -60,14 +67,6 @@ mergeInto(LibraryManager.library, {
     // needs no layout of its own, and the page is laid out once, when it is next drawn.
     element.focus({ preventScroll: !!select });
     if (select) element.select();
-  },
-
-  // The id of the element that has the focus; the empty text for the page itself.
-  tessavel_js_focused_id__deps: ['$tessavelCopyIn'],
-  tessavel_js_focused_id: function() {
-    const focused = document.activeElement;
-    const text = focused && focused !== document.body ? focused.id : "";
-    return tessavelCopyIn(text);
   },
 
   // Whether the focus is inside the element, or nowhere (on the page itself).

@@ -12,8 +12,8 @@ void MessageDialog::ListenTo(Listeners& listeners) {
 }
 
 void MessageDialog::Show(std::string_view prompt, std::optional<int> flags,
-                         std::optional<std::string_view> title) {
-  return_focus_ = dom::FocusedId();
+                         std::optional<std::string_view> title, std::string focus_after) {
+  focus_after_ = std::move(focus_after);
   dom::SetText(page_ids::kMessageCaption, title.value_or(kApplicationTitle));
   dom::SetText(page_ids::kMessageText, prompt);
   dom::SetHidden(page_ids::kMessageIcon, flags != kExclamationOk);
@@ -35,7 +35,7 @@ bool MessageDialog::Handle(int act, std::string_view, const dom::Event&) {
       Close();
       break;
     case kClosed:
-      if (!return_focus_.empty()) dom::Focus(return_focus_);
+      if (!focus_after_.empty()) dom::Focus(focus_after_, true);
       break;
     default:
       break;

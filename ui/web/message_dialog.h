@@ -1,5 +1,5 @@
 // The page's message box: a modal dialog with the message, an OK button and, for the complaints,
-// the exclamation icon. OK and Escape close it, and the focus goes back where it was.
+// the exclamation icon. OK and Escape close it, and the focus goes where the message said.
 #pragma once
 
 #include <optional>
@@ -13,9 +13,10 @@ namespace tessavel::web {
 class MessageDialog final : public Listeners::Room {
  public:
   void ListenTo(Listeners& listeners);
-  // Opens it over the page. Every message ends the command, so nothing waits for it.
+  // Opens it over the page; once it is closed, the focus is on the element `focus_after`, its
+  // text selected. Every message ends the command, so nothing waits for it.
   void Show(std::string_view prompt, std::optional<int> flags,
-            std::optional<std::string_view> title);
+            std::optional<std::string_view> title, std::string focus_after);
   bool IsOpen() const;
   void Close();
 
@@ -24,9 +25,9 @@ class MessageDialog final : public Listeners::Room {
  private:
   enum Act {
     kOk,      // its OK button
-    kClosed,  // closed, by OK or Escape: the focus goes back where it was
+    kClosed,  // closed, by OK or Escape: the focus goes where the message said
   };
-  std::string return_focus_;
+  std::string focus_after_;
 };
 
 }  // namespace tessavel::web

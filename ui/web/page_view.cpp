@@ -30,6 +30,7 @@ void PageView::ListenTo(Listeners& listeners) {
     if (!BoxNamed(control.name)) continue;
     listeners.Listen(id, "input", *this, kType, control.name);
     listeners.Listen(id, "keydown", *this, kEnter, control.name);
+    listeners.Listen(id, "blur", *this, kLeft, control.name);
   }
   listeners.Listen(kMain.name, "focusin", *this, kFocusIn);
   listeners.Listen({}, "keydown", *this, kKeyOnPage, {}, true);
@@ -63,6 +64,9 @@ bool PageView::Handle(int act, std::string_view control, const dom::Event& event
     }
     case kKeyOnPage:
       return event.key == "Escape" && !message_.IsOpen();
+    case kLeft:
+      if (const auto box = BoxNamed(control)) presenter_.FocusLeft(*box);
+      return false;
     default:
       return false;
   }
@@ -97,9 +101,13 @@ void PageView::ShowAnswer(const std::string& text) {
   dom::SetText(ElementId(kMain, layout::kAnswerLine), text);
 }
 
+void PageView::ShowFromStart(Box box) {
+  dom::ScrollToStart(BoxId(box));
+}
+
 void PageView::ShowMessage(std::string_view prompt, std::optional<int> flags,
-                           std::optional<std::string_view> title) {
-  message_.Show(prompt, flags, title);
+                           std::optional<std::string_view> title, Box focus) {
+  message_.Show(prompt, flags, title, BoxId(focus));
 }
 
 void PageView::Beep() {
@@ -114,10 +122,8 @@ void PageView::EndProgram() {
   end_.End();
 }
 
-void PageView::Calculated() {
-  PerBox<std::string> texts;
-  for (const Box box : kBoxes) texts[box] = BoxText(box);
-  dom::ReplaceQuery(QueryOfBoxes(texts));
+void PageView::Calculated(const PerBox<std::optional<std::string>>& asked) {
+  dom::ReplaceQuery(QueryOfBoxes(asked));
 }
 
 }  // namespace tessavel::web

@@ -43,11 +43,13 @@ class PageView final : public MainView, public Listeners::Room {
     kEnter,      // a key in a box: Enter presses the window's default button
     kFocusIn,    // the focused button, else the default button, looks like the default
     kKeyOnPage,  // Escape: nothing, but in a message box, which it closes as OK does
+    kLeft,       // the focus left a box: its text shown whole
   };
 
   std::string BoxText(Box box) const override;
   void WriteBoxText(Box box, const std::string& text) override;
   void SetBoxPoints(Box box, double points) override;
+  void ShowFromStart(Box box) override;
   // Measured at the table's scale: the page shrinks box and text as one piece.
   bool TextFits(Box box, const std::string& text, double points) const override;
   // As its tooltip and its accessible description.
@@ -55,12 +57,12 @@ class PageView final : public MainView, public Listeners::Room {
   // A status line, which screen readers tell politely when it changes.
   void ShowAnswer(const std::string& text) override;
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                   std::optional<std::string_view> title) override;
+                   std::optional<std::string_view> title, Box focus) override;
   void Beep() override;
   void OpenAbout() override;
   void EndProgram() override;
-  // The answer in the address, to bookmark or to share.
-  void Calculated() override;
+  // The question in the address, to bookmark or to share.
+  void Calculated(const PerBox<std::optional<std::string>>& asked) override;
 
   MessageDialog& message_;
   AboutDialog& about_;

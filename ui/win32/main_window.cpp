@@ -139,22 +139,27 @@ void MainWindow::ShowAnswer(const std::string& text) {
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
-                             std::optional<std::string_view> title) {
-  // Once the message is dismissed, typing goes where it went before.
-  HWND focused = GetFocus();
+                             std::optional<std::string_view> title, Box focus) {
   MessageBoxW(Handle(), Widen(prompt).c_str(), Widen(title.value_or(kApplicationTitle)).c_str(),
               static_cast<UINT>(flags.value_or(MB_OK)));
-  if (focused && IsWindow(focused) && IsChild(Handle(), focused)) {
-    // The owner is in front again, not the desktop, and the focus where it was. The window
-    // system may still hand the focus to the desktop as the box goes (Wine on a bare X server
-    // does): once more after that, unless the user has gone elsewhere.
-    SetForegroundWindow(Handle());
-    SetFocus(focused);
-    focus_back_ = focused;
-    focus_back_ticks_ = kFocusBackTicks;
-    PostMessageW(Handle(), kFocusBack, 0, 0);
-    SetTimer(Handle(), kFocusBackTimer, 50, nullptr);
-  }
+  // Once the message is dismissed, the box that it names is ready to be typed over. The owner is
+  // in front again, not the desktop. The window system may still hand the focus to the desktop
+  // as the box goes (Wine on a bare X server does): once more after that, unless the user has
+  // gone elsewhere.
+  HWND named = BoxFor(focus);
+  SetForegroundWindow(Handle());
+  SetFocus(named);
+  SendMessageW(named, EM_SETSEL, 0, -1);
+  focus_back_ = named;
+  focus_back_ticks_ = kFocusBackTicks;
+  PostMessageW(Handle(), kFocusBack, 0, 0);
+  SetTimer(Handle(), kFocusBackTimer, 50, nullptr);
+}
+
+void MainWindow::ShowFromStart(Box box) {
+  HWND edit = BoxFor(box);
+  SendMessageW(edit, EM_SETSEL, 0, 0);
+  SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
 void MainWindow::FocusBackFromTheDesktop(bool only_where_lost) {
@@ -166,6 +171,8 @@ void MainWindow::FocusBackFromTheDesktop(bool only_where_lost) {
       GetFocus() != focus_back_) {
     SetForegroundWindow(Handle());
     SetFocus(focus_back_);
+    // Its text selected again: leaving it, the box was shown from its start.
+    SendMessageW(focus_back_, EM_SETSEL, 0, -1);
   }
 }
 
@@ -200,9 +207,14 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (HIWORD(wparam) == BN_CLICKED)
         presenter_.Pressed(
             layout::CommandOf(Table(), layout::ControlName(Table(), LOWORD(wparam))));
-      if (HIWORD(wparam) == EN_CHANGE) {
-        for (const Box box : kBoxes)
-          if (reinterpret_cast<HWND>(lparam) == BoxFor(box)) presenter_.TextChanged(box);
+      if (HIWORD(wparam) == EN_CHANGE || HIWORD(wparam) == EN_KILLFOCUS) {
+        for (const Box box : kBoxes) {
+          if (reinterpret_cast<HWND>(lparam) != BoxFor(box)) continue;
+          if (HIWORD(wparam) == EN_CHANGE)
+            presenter_.TextChanged(box);
+          else
+            presenter_.FocusLeft(box);
+        }
       }
       return 0;  // IDCANCEL, which Escape sends, does nothing
     case WM_PAINT:

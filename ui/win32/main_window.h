@@ -24,9 +24,9 @@ class MainWindow : public LayoutWindow, private MainView {
 
  private:
   // The main window as the presenter draws it. MessageBoxW, owned by the main window; afterwards
-  // the focus goes back where it was, also where the desktop takes it.
+  // the focus is in the box `focus` with its text selected, also where the desktop takes it.
   void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                   std::optional<std::string_view> title) override;
+                   std::optional<std::string_view> title, Box focus) override;
   void Beep() override;
   // About is a window of its own, deleted when it is destroyed.
   void OpenAbout() override;
@@ -39,6 +39,8 @@ class MainWindow : public LayoutWindow, private MainView {
   void WriteBoxText(Box box, const std::string& text) override;
   bool TextFits(Box box, const std::string& text, double points) const override;
   void SetBoxPoints(Box box, double points) override;
+  // The caret at the start, scrolled into view.
+  void ShowFromStart(Box box) override;
   // As the box's tooltip; none before the tooltips exist (after the first paint).
   void Describe(Box box, const std::string& words) override;
   // A STATIC control, which breaks its lines between words itself.
@@ -48,9 +50,9 @@ class MainWindow : public LayoutWindow, private MainView {
   // The box's table font at `points`, at the window's dpi; the caller deletes it.
   HFONT FontAt(Box box, double points) const;
   void CreateTooltips();
-  // Gives the focus back to where it was before a message box, where the desktop took it (Wine
-  // on a bare X server does, and not always at once); `only_where_lost`: only where no control
-  // of the program has the focus, which is where the user has gone since.
+  // Gives the focus back to the box that a message named, where the desktop took it (Wine on a
+  // bare X server does, and not always at once); `only_where_lost`: only where no control of the
+  // program has the focus, which is where the user has gone since.
   void FocusBackFromTheDesktop(bool only_where_lost);
 
   MainPresenter presenter_{*this};
@@ -58,7 +60,7 @@ class MainWindow : public LayoutWindow, private MainView {
   std::function<void()> after_first_paint_;
   HWND tooltips_ = nullptr;
   bool painted_ = false;
-  HWND focus_back_ = nullptr;  // where the focus was before the last message box
+  HWND focus_back_ = nullptr;  // the box that the last message named
   int focus_back_ticks_ = 0;
   PerBox<HFONT> fitted_fonts_{};
 };
