@@ -147,23 +147,34 @@ export const cases = [
     },
   },
   {
-    name: "says what is wrong, and Enter or Escape closes the message with the focus back",
+    name: "says what is wrong, and Enter or Escape closes the message with the focus in the box it names",
     async run(env) {
       const tab = await env.open(env.server.url);
+      // The focus goes to the box that the message names, its text selected, or to the first
+      // empty box.
       const cases = [
-        [["", "", "30"], "You blew it!", "Too many fields missing!"],
-        [["bad", "", "30"], "You blew it!", "The From Date is in error"],
-        [["", "Dec 32 2026", "30"], "You blew it!", "The To Date is in error"],
-        [["12/01/1997", "", "x"], "Tessavel", "The span that you entered is invalid"],
+        [["", "", "30"], "You blew it!", "Too many fields missing!", "From Date"],
+        [["bad", "", "30"], "You blew it!", "The From Date is in error", "From Date"],
+        [["", "Dec 32 2026", "30"], "You blew it!", "The To Date is in error", "To Date"],
+        [["12/01/1997", "", "x"], "Tessavel", "The span that you entered is invalid", "Span"],
+        [["12/01/1997", "", ""], "You blew it!", "Too many fields missing!", "To Date"],
       ];
-      for (const [index, [typed, title, text]] of cases.entries()) {
+      for (const [index, [typed, title, text, named]] of cases.entries()) {
         await fill(tab, ...typed);
-        await tab.press("Enter");
+        // Enter in the Span box; Calculate where the Span box is left empty (a WebDriver leaves
+        // no focus in a box that it empties).
+        if (typed[2]) await tab.press("Enter");
+        else await tab.click(await need(tab, "button", "Calculate"));
         assert.equal(await messageShown(tab, title), text);
         assert.equal(await focusedName(tab), "OK");
         await tab.press(index % 2 ? "Escape" : "Enter");
         assert.ok(await poll(async () => (await tab.find("alertdialog", title)) === null), "still open");
-        assert.ok(await hasFocus(tab, await need(tab, "textbox", "Span")), `focus after ${title}`);
+        const box = await need(tab, "textbox", named);
+        assert.ok(await poll(() => hasFocus(tab, box)),
+                  `focus after ${text}: ${await tab.run(() => document.activeElement?.id)}`);
+        const value = await read(tab, box);
+        assert.deepEqual(await tab.on(box, (e) => [e.selectionStart, e.selectionEnd]),
+                         [0, value.length], `${named} selected after ${text}`);
         assert.deepEqual(await boxes(tab), typed);
       }
     },
@@ -193,8 +204,17 @@ export const cases = [
       })];
       assert.ok(status, "no answer line");
       assert.equal(await read(tab, status),
-                   "From: Wednesday, January 31, 2024; To: Tuesday, April 30, 2024\n" +
+                   "From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 (week 18)\n" +
                    "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+      // All three filled, with a Span that does not join the dates: what Calculate will write.
+      await fill(tab, "12/14/2026", "12/25/2026", "3 months");
+      assert.ok(await poll(async () => (await read(tab, status)).includes("Calculate will write")));
+      assert.equal(await read(tab, status),
+                   "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n" +
+                   "Span: Calculate will write the days between the dates: 11 days later (1 week and 4 " +
+                   "days; 9 weekdays). To lay the Span instead, empty the To Date.");
+      // Whole on the page: no line of it is cut.
+      assert.ok(await tab.on(status, (e) => e.scrollHeight <= e.clientHeight + 1), "answer line cut");
     },
   },
   {
@@ -301,6 +321,85 @@ export const cases = [
     },
   },
   {
+    name: "a link asks a question: the boxes it gives, the others empty, answered at once",
+    async run(env) {
+      const tab = await env.open(env.server.url + "?from=12/25/2026&span=1y%202mo");
+      assert.deepEqual(await boxes(tab), ["12/25/2026", "02/25/2028", "1y 2mo"]);
+      // No message where Calculate would complain: the boxes as given, the From Date focused.
+      await tab.goto(env.server.url + "?from=bad&span=30");
+      assert.deepEqual(await boxes(tab), ["bad", "", "30"]);
+      assert.equal(await tab.find("alertdialog"), null);
+      assert.ok(await hasFocus(tab, await need(tab, "textbox", "From Date")));
+      // One value: nothing to answer yet.
+      await tab.goto(env.server.url + "?span=6%20months");
+      assert.deepEqual(await boxes(tab), ["", "", "6 months"]);
+      // Hostile values stay text.
+      await tab.goto(env.server.url + "?from=%3Cimg%20src%3Dx%3E&to=%22%3E");
+      assert.deepEqual(await boxes(tab), ["<img src=x>", "\">", ""]);
+      assert.equal(await tab.run(() => document.images.length), 1);  // About's face alone
+      // After Calculate, the address holds what Calculate read, not what it wrote: opened
+      // again, it asks the same question.
+      await tab.goto(env.server.url + "?from=today&to=&span=90%20days");
+      assert.deepEqual(await tab.run(() => location.search), "?from=today&to=&span=90%20days");
+      await fill(tab, "today", "", "90 days");
+      await tab.click(await need(tab, "button", "Calculate"));
+      assert.equal(await tab.run(() => location.search), "?from=today&span=90%20days");
+      const answered = (await boxes(tab))[1];
+      assert.match(answered, /^\d\d\/\d\d\/\d{4}$/);
+      await fill(tab, "05/17/1990", "today", "");
+      await tab.click(await need(tab, "button", "Calculate"));
+      const [birth, age] = [(await boxes(tab))[0], (await boxes(tab))[2]];
+      assert.equal(birth, "05/17/1990");
+      assert.match(age, /^\d+$/, JSON.stringify(await boxes(tab)));
+      assert.equal(await tab.run(() => location.search), "?from=05/17/1990&to=today");
+    },
+  },
+  {
+    name: "reads dates as people say them, and says them back with the week",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      const status = await poll(() => tab.find("status"));
+      await fill(tab, "next friday", "", "3 weeks");
+      // The next Friday after today and three weeks on, by the browser's own calendar.
+      const [words, written] = await tab.run(() => {
+        const day = new Date();
+        day.setDate(day.getDate() + ((5 - day.getDay() + 6) % 7) + 1);
+        const said = day.toLocaleDateString("en-US", {
+          weekday: "long", year: "numeric", month: "long", day: "numeric" });
+        day.setDate(day.getDate() + 21);
+        const two = (n) => String(n).padStart(2, "0");
+        return [said, `${two(day.getMonth() + 1)}/${two(day.getDate())}/${day.getFullYear()}`];
+      });
+      assert.ok((await read(tab, status)).startsWith(`From: ${words} (week `), await read(tab, status));
+      await tab.click(await need(tab, "button", "Calculate"));
+      assert.deepEqual(await boxes(tab), ["next friday", written, "3 weeks"]);
+      // A date as the words write it reads back; one whose weekday is not its own says so.
+      await fill(tab, "Friday, January 1, 2027 (week 53 of 2026)", "", "1 day");
+      await tab.press("Enter");
+      assert.deepEqual(await boxes(tab), ["Friday, January 1, 2027 (week 53 of 2026)", "01/02/2027", "1 day"]);
+      await fill(tab, "monday 12/18/2026", "", "1 day");
+      const box = await need(tab, "textbox", "From Date");
+      assert.equal(await tab.on(box, (e) => e.title),
+                   "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+    },
+  },
+  {
+    name: "shows a long typed span whole after Calculate, from its start",
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      await fill(tab, "01/31/2024", "", "1 year, 2 months and 3 days");
+      const span = await need(tab, "textbox", "Span");
+      const typedSize = await tab.on(span, (e) => parseFloat(getComputedStyle(e).fontSize));
+      await tab.press("Enter");
+      assert.equal((await boxes(tab))[1], "04/03/2025");
+      const [size, scrolled, whole] = await tab.on(span, (e) => [
+        parseFloat(getComputedStyle(e).fontSize), e.scrollLeft, e.scrollWidth <= e.clientWidth]);
+      assert.ok(size < typedSize, `font ${size}px after ${typedSize}px`);
+      assert.equal(scrolled, 0);
+      assert.ok(whole || size <= 7 * 4 / 3 + 0.01, "neither whole nor at the smallest size");
+    },
+  },
+  {
     name: "works offline once visited: a reload with no server answers from the worker",
     async run(env) {
       const server = await env.serve();
@@ -308,10 +407,11 @@ export const cases = [
       assert.ok(await poll(() => tab.run(() => navigator.serviceWorker?.controller != null), 20000),
                 "no service worker controls the page");
       server.close();
-      await tab.goto(server.url + "?from=12%2F01%2F1997&to=&span=30");
-      assert.deepEqual(await boxes(tab), ["12/01/1997", "", "30"]);
-      await tab.click(await need(tab, "button", "Calculate"));
+      await tab.goto(server.url + "?from=12%2F01%2F1997&span=30");
       assert.deepEqual(await boxes(tab), ["12/01/1997", "12/31/1997", "30"]);
+      await fill(tab, "12/01/1997", "", "31");
+      await tab.click(await need(tab, "button", "Calculate"));
+      assert.deepEqual(await boxes(tab), ["12/01/1997", "01/01/1998", "31"]);
     },
   },
   {

@@ -24,8 +24,11 @@ after(async () => {
   for (const s of servers) s.close();
 });
 
+// TESSAVEL_CASE, when set, runs only the cases whose names hold it (to look into one).
+const only = process.env.TESSAVEL_CASE;
+
 describe(`the page in ${engine}`, () => {
-  for (const c of cases) {
+  for (const c of cases.filter((c) => !only || c.name.includes(only))) {
     test(c.name, async () => {
       const scheme = c.scheme ?? "light";
       sessions[scheme] ??= engines[engine]({ dark: scheme === "dark" });

@@ -51,14 +51,16 @@ describe("the page", () => {
     }
   });
 
-  test("says what is wrong in the four messages, with the focus back after each", async () => {
+  test("says what is wrong in the four messages, with the focus in the box each names", async () => {
+    // Enter pressed in one box; the focus goes to the box that the message names (the first empty
+    // box after "Too many fields missing!").
     const cases = [
-      [["", "", "30"], "Span", { title: "You blew it!", text: "Too many fields missing!", icon: true }],
-      [["bad", "", "30"], "From Date", { title: "You blew it!", text: "The From Date is in error", icon: true }],
-      [["", "bad", "30"], "To Date", { title: "You blew it!", text: "The To Date is in error", icon: true }],
-      [["12/01/1997", "", "x"], "Span", { title: "Tessavel", text: "The span that you entered is invalid", icon: false }],
+      [["", "", "30"], "Span", "From Date", { title: "You blew it!", text: "Too many fields missing!", icon: true }],
+      [["bad", "", "30"], "Span", "From Date", { title: "You blew it!", text: "The From Date is in error", icon: true }],
+      [["", "bad", "30"], "From Date", "To Date", { title: "You blew it!", text: "The To Date is in error", icon: true }],
+      [["12/01/1997", "", "x"], "To Date", "Span", { title: "Tessavel", text: "The span that you entered is invalid", icon: false }],
     ];
-    for (const [index, [typed, enterIn, expected]] of cases.entries()) {
+    for (const [index, [typed, enterIn, named, expected]] of cases.entries()) {
       await fill(page, ...typed);
       await box(page, enterIn).press("Enter");
       assert.deepEqual(await openMessage(page), expected);
@@ -70,7 +72,9 @@ describe("the page", () => {
       // Enter on OK closes it, and so does Escape, as on the desktops; the boxes are kept.
       await page.keyboard.press(index % 2 ? "Escape" : "Enter");
       await dialog.waitFor({ state: "hidden" });
-      assert.equal(await focusedId(page), (await box(page, enterIn).getAttribute("id")));
+      assert.equal(await focusedId(page), (await box(page, named).getAttribute("id")));
+      assert.deepEqual(await box(page, named).evaluate((e) => e.selectionEnd - e.selectionStart),
+                       typed[["From Date", "To Date", "Span"].indexOf(named)].length);
       assert.deepEqual(await boxes(page), typed);
     }
     assert.equal(await beeps(), 0);
@@ -93,26 +97,28 @@ describe("the page", () => {
     }
   });
 
-  test("takes the boxes from the address and puts the answer there", async () => {
+  test("answers the question in the address, and puts the question that it answered there", async () => {
     const { context: first, page: given, problems: seen } = await openPage(
       session.browser, session.server.url + "?from=01%2F31%2F2024&to=&span=3+months");
-    assert.deepEqual(await boxes(given), ["01/31/2024", "", "3 months"]);
-    await button(given, "Calculate").click();
+    // Two of the three: answered at once, with no message and no beep.
     assert.deepEqual(await boxes(given), ["01/31/2024", "04/30/2024", "3 months"]);
-    assert.equal(await given.evaluate(() => location.search),
-                 "?from=01/31/2024&to=04/30/2024&span=3%20months");
-    // Reloaded, the address gives the same answer.
+    await fill(given, "01/31/2024", "", "1 month");
+    await button(given, "Calculate").click();
+    assert.deepEqual(await boxes(given), ["01/31/2024", "02/29/2024", "1 month"]);
+    assert.equal(await given.evaluate(() => location.search), "?from=01/31/2024&span=1%20month");
+    // Reloaded, the address asks the same question and gets the same answer.
     await given.reload();
     await given.waitForSelector("html[data-ready]");
-    assert.deepEqual(await boxes(given), ["01/31/2024", "04/30/2024", "3 months"]);
-    // Hostile values are text, or refused: nothing runs, and a missing box keeps its start.
-    const today = (await boxes(page))[0];
+    assert.deepEqual(await boxes(given), ["01/31/2024", "02/29/2024", "1 month"]);
+    // Hostile values are text, or refused: nothing runs, a box that the address does not give
+    // (or gives with an invalid escape) starts empty, and the From Date, which does not read,
+    // stays as given with no message.
     const markup = encodeURIComponent('<img src=x onerror="window.ran=1">');
     const long = "1".repeat(10000);
     const { context: second, page: hostile, problems } = await openPage(
       session.browser, session.server.url + `?from=${markup}&to=%zz&span=${long}&from=2`);
-    assert.deepEqual(await boxes(hostile),
-                     ['<img src=x onerror="window.ran=1">', today, long]);
+    assert.deepEqual(await boxes(hostile), ['<img src=x onerror="window.ran=1">', "", long]);
+    assert.equal(await hostile.getByRole("alertdialog").count(), 0);
     assert.equal(await hostile.evaluate(() => window.ran), undefined);
     assert.equal(await hostile.locator("img[src=x]").count(), 0);
     assert.deepEqual([...seen, ...problems], []);
@@ -170,15 +176,18 @@ describe("the page", () => {
   test("tells each box in words, following typing and Calculate", async () => {
     await fill(page, "12/01/1997", "", "397");
     const from = box(page, "From Date");
-    assert.equal(await from.getAttribute("title"), "Monday, December 1, 1997");
-    assert.equal(await accessibleDescription(page, "textbox", "From Date"), "Monday, December 1, 1997");
+    assert.equal(await from.getAttribute("title"), "Monday, December 1, 1997 (week 49)");
+    assert.equal(await accessibleDescription(page, "textbox", "From Date"),
+                 "Monday, December 1, 1997 (week 49)");
     assert.equal(await accessibleDescription(page, "textbox", "Span"),
                  "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)");
     assert.equal(await box(page, "To Date").getAttribute("title"), null);  // empty: nothing
     await button(page, "Calculate").click();
-    assert.equal(await box(page, "To Date").getAttribute("title"), "Saturday, January 2, 1999");
+    assert.equal(await box(page, "To Date").getAttribute("title"),
+                 "Saturday, January 2, 1999 (week 53 of 1998)");
     await fill(page, "02/30/1997", "", "abc");
-    assert.equal(await from.getAttribute("title"), "Not a date");
+    assert.equal(await from.getAttribute("title"),
+                 "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
     assert.equal(await accessibleDescription(page, "textbox", "Span"), "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   });
 
@@ -187,13 +196,13 @@ describe("the page", () => {
     await box(page, "Span").pressSequentially("3 months");
     const answer = page.getByRole("status");
     assert.equal(await answer.innerText(),
-                 "From: Wednesday, January 31, 2024\n" +
+                 "From: Wednesday, January 31, 2024 (week 5)\n" +
                  "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
     assert.equal(await answer.getAttribute("aria-live"), "polite");
     await button(page, "Calculate").click();
     assert.deepEqual(await boxes(page), ["01/31/2024", "04/30/2024", "3 months"]);
     assert.equal(await answer.innerText(),
-                 "From: Wednesday, January 31, 2024; To: Tuesday, April 30, 2024\n" +
+                 "From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 (week 18)\n" +
                  "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
     await fill(page, "12/13/2026", "", "1.5 months");
     await button(page, "Calculate").click();

@@ -165,6 +165,9 @@ int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
     std::cerr << "page_generator: the script holds </script\n";
     return 1;
   }
+  // At the end of the body, where the page that it fills in is already there. The minimal runtime
+  // puts the WebAssembly that it carries into a Module object that the page gives it.
+  const std::string inline_script = "var Module={};" + *script;
   bool pictures_read = true;
   const auto picture = [&](const std::string& file) {
     const auto bytes = Read(site + "/" + file);
@@ -173,10 +176,9 @@ int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
   };
   tessavel::web::PageLinks links;
   links.head = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-               tessavel::web::SingleFilePolicy(*script, tessavel::web::PageStyleSheet()) +
+               tessavel::web::SingleFilePolicy(inline_script, tessavel::web::PageStyleSheet()) +
                "\">\n<link rel=\"icon\" href=\"" + picture("icon-32.png") + "\" sizes=\"32x32\">\n";
-  // At the end of the body, where the page that it fills in is already there.
-  links.body_end = "<script>" + *script + "</script>\n";
+  links.body_end = "<script>" + inline_script + "</script>\n";
   links.face_src = picture(FaceAtOne(files));
   links.face_srcset = FaceSourceSet(files, picture);
   if (!pictures_read) {
