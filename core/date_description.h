@@ -55,7 +55,7 @@ std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::stri
 // instead. None where the Span joins the dates, where a box is empty, or where one does not read
 // (Calculate would complain).
 //   12/14/2026, 12/25/2026, "3 months" -> "Calculate will write the days between the dates: 11
-//     days later (1 week and 4 days; 9 weekdays). To lay the Span instead, empty the To Date."
+//     days later (1 week and 4 days; 9 weekdays). To lay the Span, empty the To Date."
 std::optional<std::string> DescribeSpanOverwrite(std::string_view from_text,
                                                  std::string_view to_text,
                                                  std::string_view span_text);

@@ -28,7 +28,7 @@ inline constexpr std::string_view kEarlier = " earlier";
 // All three boxes filled, with a Span that does not join the dates: what Calculate will do.
 inline constexpr std::string_view kWillWriteDaysBetween =
     "Calculate will write the days between the dates: ";
-inline constexpr std::string_view kToLayTheSpan = ". To lay the Span instead, empty the To Date.";
+inline constexpr std::string_view kToLayTheSpan = ". To lay the Span, empty the To Date.";
 
 // What the program is, in a line: the web page's description and its manifest's.
 inline constexpr std::string_view kDescription =

@@ -46,7 +46,7 @@ TEST(DescribeBoxes, DescribesEachBoxAsWhatItHolds) {
   EXPECT_EQ(over.beside[Box::Span], "14 days later (2 weeks; 10 weekdays)");
   EXPECT_EQ(over.answered[Box::Span],
             "Calculate will write the days between the dates: 1 day later (1 weekday). To lay the "
-            "Span instead, empty the To Date.");
+            "Span, empty the To Date.");
 }
 
 TEST(AnswerLine, SaysTheDatesThenTheSpanLeavingOutWhatTellsNothing) {

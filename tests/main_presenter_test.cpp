@@ -212,7 +212,7 @@ TEST(MainPresenter, SaysWhatCalculateWillWriteWhereTheSpanDoesNotJoinTheDates) {
   EXPECT_EQ(window.view.Answer(),
             "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n"
             "Span: Calculate will write the days between the dates: 11 days later (1 week and 4 "
-            "days; 9 weekdays). To lay the Span instead, empty the To Date.");
+            "days; 9 weekdays). To lay the Span, empty the To Date.");
   EXPECT_EQ(window.view.words[Box::Span], "90 days later (12 weeks and 6 days; 64 weekdays)");
   // A Span that joins them, laid from the From Date or back from the To Date, is told as laid.
   window.view.Type(Box::Span, "11");

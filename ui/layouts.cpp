@@ -33,8 +33,10 @@ constexpr std::array kMainControls{
   Control{Label,      "Label3",       "Span",      6120, 1800,  855, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    7, {.labels = "txtSpan"}},
   Control{Label,      "lblFromDate",  "From Date",  720, 1800, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    8, {.labels = "txtFromDate"}},
   Control{Label,      "Label1",       "Tessavel",   840,  360, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,          0, {.heading = true}},
-  // The answer: the dates in words and the Span's words, below the buttons, the window's width.
-  Control{Label,      "lblAnswer",    "",           240, 4440, 6885, 840, kAnswerFont,    Left,   kWindowBackground, kWindowText,   10, {.wraps = true, .live = true}},
+  // The answer: the dates in words and the Span's words, below the buttons, the window's width,
+  // five lines high (the dates with their weeks may take two, what Calculate will write three)
+  // within the window's height, which at 192 dpi just fits a 1366x768 screen.
+  Control{Label,      "lblAnswer",    "",           240, 4320, 6885,1020, kAnswerFont,    Left,   kWindowBackground, kWindowText,   10, {.wraps = true, .live = true}},
 };
 
 constexpr std::array kAboutControls{

@@ -357,8 +357,8 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(answer->text(),
              QString("From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 "
                      "(week 52)\nSpan: Calculate will write the days between the dates: 11 days "
-                     "later (1 week and 4 days; 9 weekdays). To lay the Span instead, empty the "
-                     "To Date."));
+                     "later (1 week and 4 days; 9 weekdays). To lay the Span, empty the To "
+                     "Date."));
     QCOMPARE(Box("txtSpan")->toolTip(),
              QString("90 days later (12 weeks and 6 days; 64 weekdays)"));
     QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());

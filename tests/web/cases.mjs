@@ -212,7 +212,7 @@ export const cases = [
       assert.equal(await read(tab, status),
                    "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n" +
                    "Span: Calculate will write the days between the dates: 11 days later (1 week and 4 " +
-                   "days; 9 weekdays). To lay the Span instead, empty the To Date.");
+                   "days; 9 weekdays). To lay the Span, empty the To Date.");
       // Whole on the page: no line of it is cut.
       assert.ok(await tab.on(status, (e) => e.scrollHeight <= e.clientHeight + 1), "answer line cut");
     },

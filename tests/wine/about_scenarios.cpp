@@ -158,10 +158,15 @@ void MakesTheFocusedButtonTheDefault() {
   Key(Box("btnCalculate"), VK_RETURN);
   MessageSeen missing;
   ReadMessageBox(missing);
-  WaitFor<bool>([] { return Focus() == Box("btnCalculate"); }, 3000);
+  // The message leaves the focus in the first empty box, and Calculate the default again.
+  WaitFor<bool>([] { return Focus() == Box("txtFromDate"); }, 3000);
   const std::wstring after_message = DefaultLookingBecomes(L"btnCalculate ");
-  Key(Box("btnCalculate"), VK_TAB);
-  WaitFor<bool>([] { return Focus() == Box("btnExit"); }, 3000);
+  // Tab on to Exit: To Date, Span, Calculate, Exit.
+  const char* const stops[] = {"txtFromDate", "txtToDate", "txtSpan", "btnCalculate", "btnExit"};
+  for (std::size_t i = 0; i + 1 < std::size(stops); ++i) {
+    Key(Box(stops[i]), VK_TAB);
+    WaitFor<bool>([&] { return Focus() == Box(stops[i + 1]); }, 3000);
+  }
   SetForegroundWindow(about);
   WaitFor<bool>([&] { return GetForegroundWindow() == about; }, 3000);
   SetForegroundWindow(main_window);

@@ -124,7 +124,8 @@ void ClickIn(HWND control) {
 }
 
 void CheckMessage(const char* what, const wchar_t* from, const wchar_t* to, const wchar_t* span,
-                  const wchar_t* text, const wchar_t* title, bool icon, const char* enter_in) {
+                  const wchar_t* text, const wchar_t* title, bool icon, const char* enter_in,
+                  const char* named) {
   Set("txtFromDate", from);
   Set("txtToDate", to);
   Set("txtSpan", span);
@@ -135,14 +136,35 @@ void CheckMessage(const char* what, const wchar_t* from, const wchar_t* to, cons
   Check(what, shown && seen.text == text && seen.title == title && seen.icon == icon,
         L"\"" + seen.text + L"\" titled \"" + seen.title + L"\"" +
             (seen.icon ? L" with" : L" without") + L" an icon");
-  const bool back = WaitFor<bool>([&] { return Focus() == Box(enter_in); }, 3000);
+  const bool there = WaitFor<bool>([&] { return Focus() == Box(named); }, 3000);
+  DWORD selection_start = 1, selection_end = 0;
+  SendMessageTimeoutW(Box(named), EM_GETSEL, reinterpret_cast<WPARAM>(&selection_start),
+                      reinterpret_cast<LPARAM>(&selection_end), SMTO_ABORTIFHUNG, 5000, nullptr);
+  const bool selected = selection_start == 0 && selection_end == Text(Box(named)).size();
   wchar_t focused[64] = L"(none)";
   if (HWND now = Focus()) GetClassNameW(now, focused, 64);
   wchar_t active[64] = L"(none)";
   if (HWND window = GetForegroundWindow()) GetClassNameW(window, active, 64);
-  Check(
-      "the focus is back where it was after the message", back,
-      L"in " + Widen(enter_in) + L"; now in a " + focused + L" control, " + active + L" in front");
+  Check("after the message, the focus is in the box that it names, its text selected",
+        there && selected,
+        L"Enter in " + Widen(enter_in) + L", named " + Widen(named) + L"; now in a " + focused +
+            L" control, " + active + L" in front, selection " + std::to_wstring(selection_start) +
+            L"-" + std::to_wstring(selection_end));
+}
+
+bool TextFitsItsLabel(HWND label) {
+  RECT client{};
+  GetClientRect(label, &client);
+  const std::wstring text = Text(label);
+  HDC dc = GetDC(label);
+  HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT needed{0, 0, client.right, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  return needed.bottom <= client.bottom && needed.right <= client.right;
 }
 
 std::wstring TooltipOf(HWND box) {

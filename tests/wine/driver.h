@@ -67,9 +67,10 @@ struct MessageSeen {
 // Reads the message box that the program shows next and closes it with OK.
 bool ReadMessageBox(MessageSeen& seen);
 // Runs Calculate with Enter in `enter_in`, reads the message box and closes it; the focus must
-// then be back in that box, so that typing goes there.
+// then be in the box `named`, its text selected, so that typing replaces it.
 void CheckMessage(const char* what, const wchar_t* from, const wchar_t* to, const wchar_t* span,
-                  const wchar_t* text, const wchar_t* title, bool icon, const char* enter_in);
+                  const wchar_t* text, const wchar_t* title, bool icon, const char* enter_in,
+                  const char* named);
 // The tooltip text of a box, read from the program's own memory; and that text once it is
 // `expected`, or as it is after three seconds.
 std::wstring TooltipOf(HWND box);
@@ -86,6 +87,8 @@ std::wstring Describe(const RECT& rect);
 void CheckLayout(HWND window, const tessavel::layout::Window& table, UINT dpi);
 // The pixels of a window's area as the screen shows them, row by row.
 std::vector<COLORREF> ScreenPixels(HWND window, int& width, int& height);
+// Whether a label's text, its lines broken between words, fits the label in its own font.
+bool TextFitsItsLabel(HWND label);
 // The buttons of the main window that look like the default, by name ("btnExit "); and those
 // once they are `expected`, or as they are after three seconds.
 std::wstring DefaultLooking();

@@ -126,13 +126,13 @@ void RunsCalculateOnEnterAndIgnoresEscape() {
 
 void ShowsTheFourMessages() {
   CheckMessage("too many fields missing", L"", L"", L"30", L"Too many fields missing!",
-               L"You blew it!", true, "txtSpan");
+               L"You blew it!", true, "txtSpan", "txtFromDate");
   CheckMessage("a bad From Date", L"bad", L"", L"30", L"The From Date is in error", L"You blew it!",
-               true, "txtFromDate");
+               true, "txtSpan", "txtFromDate");
   CheckMessage("a bad To Date", L"", L"bad", L"30", L"The To Date is in error", L"You blew it!",
-               true, "txtToDate");
+               true, "txtFromDate", "txtToDate");
   CheckMessage("a bad span", L"12/01/1997", L"", L"x", L"The span that you entered is invalid",
-               L"Tessavel", false, "txtSpan");
+               L"Tessavel", false, "txtToDate", "txtSpan");
 }
 
 void ShowsAWideResultWholeInASmallerFont(UINT dpi) {
@@ -187,11 +187,17 @@ void ShowsAWideResultWholeInASmallerFont(UINT dpi) {
 void TellsEachBoxInWords() {
   Set("txtFromDate", L"12/01/1997");
   Set("txtToDate", L"02/30/1997");
-  const std::wstring from_words = TooltipBecomes(Box("txtFromDate"), L"Monday, December 1, 1997");
-  const std::wstring to_words = TooltipBecomes(Box("txtToDate"), L"Not a date");
-  Check("the date boxes' tooltips give the date in words",
-        from_words == L"Monday, December 1, 1997" && to_words == L"Not a date",
-        from_words + L" / " + to_words);
+  const std::wstring said = L"Monday, December 1, 1997 (week 49)";
+  const std::wstring not_a_date =
+      L"Not a date: such as 12/25/2026, Dec 25 2026, today, next friday";
+  const std::wstring from_words = TooltipBecomes(Box("txtFromDate"), said);
+  const std::wstring to_words = TooltipBecomes(Box("txtToDate"), not_a_date);
+  Set("txtToDate", L"01/01/2027");
+  const std::wstring edge = L"Friday, January 1, 2027 (week 53 of 2026)";
+  const std::wstring edge_words = TooltipBecomes(Box("txtToDate"), edge);
+  Check("the date boxes' tooltips give the date in words, with its week",
+        from_words == said && to_words == not_a_date && edge_words == edge,
+        from_words + L" / " + to_words + L" / " + edge_words);
   // The Span box says the span in calendar terms, following what is typed in any box.
   Set("txtFromDate", L"01/31/2024");
   Set("txtSpan", L"30");
@@ -218,21 +224,64 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Set("txtSpan", L"");
   Type(Box("txtSpan"), L"3 months");
   const std::wstring typed =
-      L"From: Wednesday, January 31, 2024\r\n"
+      L"From: Wednesday, January 31, 2024 (week 5)\r\n"
       L"Span: 90 days later (12 weeks and 6 days; 64 weekdays)";
   const bool after_typing = WaitFor<bool>([&] { return Text(answer) == typed; }, 3000);
   const std::wstring seen_typing = Text(answer);
   Click(main_window, "btnCalculate", kMainWindow);
   const bool road = BoxBecomes("txtToDate", L"04/30/2024");
   const std::wstring calculated =
-      L"From: Wednesday, January 31, 2024; To: Tuesday, April 30, "
-      L"2024\r\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)";
+      L"From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 (week "
+      L"18)\r\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)";
   const bool after_calculate = WaitFor<bool>([&] { return Text(answer) == calculated; }, 3000);
   Check("a typed 3 months lays To Date at the month's end, the Span kept as typed",
         road && Text(Box("txtSpan")) == L"3 months",
         Text(Box("txtToDate")) + L" / " + Text(Box("txtSpan")));
   Check("the answer line follows typing and Calculate", after_typing && after_calculate,
         seen_typing + L" / " + Text(answer));
+
+  // A date said from today, as people type it: the answer line tells the date that it reads.
+  Set("txtFromDate", L"");
+  Set("txtToDate", L"");
+  Set("txtSpan", L"");
+  Type(Box("txtFromDate"), L" next friday");
+  // The date that the program reads, as the services read it here, in words.
+  const std::string written = tessavel::FormatText("next friday");
+  const auto part = [&](std::size_t at, std::size_t count) {
+    return static_cast<std::int16_t>(std::stoi(written.substr(at, count)));
+  };
+  const std::wstring friday =
+      Widen(tessavel::DateInWords(*tessavel::BuildDate(part(6, 4), part(0, 2), part(3, 2))));
+  const bool told = WaitFor<bool>([&] { return Text(answer) == L"From: " + friday; }, 3000);
+  Check("next friday typed is told on the answer line as its date", told, Text(answer));
+
+  // All three filled, with a Span that does not join the dates: what Calculate will write, whole
+  // in the answer line.
+  Set("txtFromDate", L"12/14/2026");
+  Set("txtToDate", L"12/25/2026");
+  Set("txtSpan", L"3 months");
+  const std::wstring overwrite =
+      L"From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week "
+      L"52)\r\nSpan: Calculate will write the days between the dates: 11 days later (1 week and 4 "
+      L"days; 9 weekdays). To lay the Span, empty the To Date.";
+  const bool said = WaitFor<bool>([&] { return Text(answer) == overwrite; }, 3000);
+  Check("with all three filled, the answer line says what Calculate will write, whole",
+        said && TextFitsItsLabel(answer), Text(answer));
+
+  // A span typed in words is shown whole, or from its start, after Calculate.
+  Set("txtFromDate", L"01/31/2024");
+  Set("txtToDate", L"");
+  Set("txtSpan", L"");
+  ClickIn(Box("txtSpan"));
+  Type(Box("txtSpan"), L"1 year, 2 months and 3 days");
+  Key(Box("txtSpan"), VK_RETURN);
+  const bool laid = BoxBecomes("txtToDate", L"04/03/2025");
+  DWORD_PTR first = 0;
+  SendMessageTimeoutW(Box("txtSpan"), EM_POSFROMCHAR, 0, 0, SMTO_ABORTIFHUNG, 5000, &first);
+  Check("a long span is shown from its start after Calculate",
+        laid && static_cast<short>(LOWORD(first)) >= 0,
+        Text(Box("txtToDate")) + L", its first character at " +
+            std::to_wstring(static_cast<short>(LOWORD(first))));
   Set("txtFromDate", L"12/01/1997");
   Set("txtToDate", L"12/31/1997");
   Set("txtSpan", L"30");
