@@ -49,8 +49,23 @@ void BM_ToDateRoadIso(benchmark::State& state) {
 void BM_FromDateRoadInWeekdays(benchmark::State& state) {
   RunRoad(state, {{"", "12/25/2026", "10 business days"}}, Box::FromDate);
 }
+// Dates said from today: the road with "next friday" or "in 3 weeks" in the From Date against
+// the road with the same kind of date written out (the clock is read for the relative ones).
+void BM_ToDateRoadWrittenDate(benchmark::State& state) {
+  RunRoad(state, {{"12/18/2026", "", "30"}}, Box::ToDate);
+}
+void BM_ToDateRoadNextFriday(benchmark::State& state) {
+  RunRoad(state, {{"next friday", "", "30"}}, Box::ToDate);
+}
+void BM_ToDateRoadInThreeWeeks(benchmark::State& state) {
+  RunRoad(state, {{"in 3 weeks", "", "30"}}, Box::ToDate);
+}
 void BM_ReadSpanInTerms(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSpanInTerms("1 year, 2 months and 3 days"));
+}
+// A date in words with its weekday and its ISO week, as every box tells it on each keystroke.
+void BM_DescribeDateBoxWithTheWeek(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DescribeDateBox("12/18/2026"));
 }
 void BM_ReadDateBox(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("12/01/1997"));
@@ -85,6 +100,10 @@ BENCHMARK(BM_ToDateRoadIso);
 BENCHMARK(BM_FromDateRoadInWeekdays);
 BENCHMARK(BM_FromDateRoad);
 BENCHMARK(BM_SpanRoad);
+BENCHMARK(BM_ToDateRoadWrittenDate);
+BENCHMARK(BM_ToDateRoadNextFriday);
+BENCHMARK(BM_ToDateRoadInThreeWeeks);
+BENCHMARK(BM_DescribeDateBoxWithTheWeek);
 BENCHMARK(BM_ReadSpanInTerms);
 BENCHMARK(BM_ReadDateBox);
 BENCHMARK(BM_ReadDateBoxTypedForm);

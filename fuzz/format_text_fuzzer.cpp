@@ -1,5 +1,5 @@
-// Any text through the date reading: it comes back unchanged, or as a date in the written form
-// that reads back as itself.
+// Any text through the date reading, on a fixed day: it comes back unchanged, as the empty text
+// (a form that names no date), or as a date in the written form that reads back as itself.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,10 +9,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::string formatted = tessavel::FormatText(text, 2026);
+  const tessavel::DateValue today = *tessavel::BuildDate(2026, 12, 13);
+  const std::string formatted = tessavel::FormatText(text, today);
   if (formatted == text) return 0;
+  if (formatted.empty()) {
+    // No date: whatever the text's characters, it never reads as one by position.
+    if (tessavel::ReadDateBox(formatted)) std::abort();
+    return 0;
+  }
   if (formatted.size() != 10 || formatted[2] != '/' || formatted[5] != '/') std::abort();
-  if (tessavel::FormatText(formatted, 2026) != formatted) std::abort();
+  if (tessavel::FormatText(formatted, today) != formatted) std::abort();
   if (!tessavel::ReadDateBox(formatted)) std::abort();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -65,5 +66,33 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
 // read (in any case, or their first three letters) and written.
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+// The place in `names` of the name that `word` is, in any case, in full or by its first three
+// letters: "dec" and "DECEMBER" are 11 in kMonthNames; none for any other word.
+template <std::size_t N>
+std::optional<std::size_t> NamedIn(std::string_view word,
+                                   const std::array<std::string_view, N>& names) {
+  if (word.size() < 3) return std::nullopt;
+  // Letters in any case: a letter's lower case is the letter with bit 0x20 set.
+  const char first = static_cast<char>(word[0] | 0x20);
+  for (std::size_t place = 0; place < N; ++place) {
+    const std::string_view name = names[place];
+    if (first != static_cast<char>(name[0] | 0x20) ||
+        (word.size() != 3 && word.size() != name.size()))
+      continue;
+    bool same = true;
+    for (std::size_t i = 1; i < word.size() && same; ++i)
+      same = (word[i] >= 'A' && word[i] <= 'Z' ? word[i] | 0x20 : word[i]) == name[i];
+    if (same) return place;
+  }
+  return std::nullopt;
+}
+
+// The day of the week of a day number, as std::chrono::weekday's C encoding counts it (0 for
+// Sunday): 30 December 1899, day 0, was a Saturday.
+inline unsigned DayOfWeek(double day_number) {
+  const auto day = static_cast<long long>(day_number);
+  return static_cast<unsigned>(((day + 6) % 7 + 7) % 7);
+}
 
 }  // namespace tessavel::date_line

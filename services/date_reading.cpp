@@ -35,16 +35,8 @@ bool IsPunctuation(char c) {
 
 // 1-12 for an English month name or its three-letter abbreviation, in any case; 0 otherwise.
 int MonthFromName(std::string_view word) {
-  if (word.size() < 3) return 0;
-  for (std::size_t m = 0; m < date_line::kMonthNames.size(); ++m) {
-    const std::string_view name = date_line::kMonthNames[m];
-    if (word.size() != 3 && word.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i)
-      same = LowerAscii(word[i]) == LowerAscii(name[i]);
-    if (same) return static_cast<int>(m) + 1;
-  }
-  return 0;
+  const auto month = date_line::NamedIn(word, date_line::kMonthNames);
+  return month ? static_cast<int>(*month) + 1 : 0;
 }
 
 // Cuts the text into at most three parts, each pair apart by blanks and at most one of / - . ,
@@ -238,8 +230,7 @@ SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
   }
   const auto date = ReadDateForm(rest, today);
   if (!date) return none;
-  const std::chrono::sys_days day{date_line::CivilDate(date->serial)};
-  if (std::chrono::weekday{day}.c_encoding() != static_cast<unsigned>(*weekday)) return none;
+  if (date_line::DayOfWeek(date->serial) != static_cast<unsigned>(*weekday)) return none;
   if (!week_text.empty()) {
     const auto year = static_cast<int>(date_line::CivilDate(date->serial).year());
     if (ReadWeek(week_text, year) != WeekOf(*date)) return none;
@@ -249,7 +240,13 @@ SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
 
 std::string FormatTextIn(std::string_view text, Today& today) {
   if (IsWrittenDate(text)) return std::string(text);
-  if (const auto date = ReadDateForm(text, today)) return FormatDateValue(date);
+  // Those forms begin with a digit or a month's name; a text of words ("next friday") is read
+  // as said from today without trying them.
+  const std::string_view trimmed = TrimBlanks(text);
+  std::size_t letters = 0;
+  while (letters < trimmed.size() && IsLetter(trimmed[letters])) ++letters;
+  if (letters == 0 || MonthFromName(trimmed.substr(0, letters)) != 0)
+    if (const auto date = ReadDateForm(text, today)) return FormatDateValue(date);
   // Said from today, or with its weekday first: a text that is one of those forms and names no
   // date is no date, rather than a text read by position.
   SaidFromToday said = ReadFromToday(text, today);

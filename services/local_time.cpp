@@ -2,6 +2,8 @@
 // platform gives readers of its own.
 #include <chrono>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "calendar_text.h"
 #include "date_line.h"
@@ -27,6 +29,9 @@ bool SystemLocalFields(std::chrono::sys_seconds moment, LocalFields& fields) {
 }
 
 ClockReading system_now = SystemNow;
+// The last whole second that the C library was asked for, and its local time on the straight
+// time line; forgotten when the readers change.
+std::optional<std::pair<std::chrono::sys_seconds, double>> last_second;
 LocalFieldsReading read_local_fields = SystemLocalFields;
 ClockReading clock_reading = system_now;
 
@@ -35,19 +40,28 @@ ClockReading clock_reading = system_now;
 DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
   using namespace std::chrono;
   const sys_seconds whole_seconds = floor<seconds>(instant);
+  const double part_of_second = duration<double>(instant - whole_seconds).count();
+  // The C library's local time of a second is that second's, whenever it is asked: the day and
+  // the seconds of the last second read are kept (a box read again on each keystroke), for at
+  // most that second.
+  auto& last = last_second;
+  const bool from_the_c_library = read_local_fields == SystemLocalFields;
+  if (from_the_c_library && last && last->first == whole_seconds)
+    return date_line::FromLinear(last->second + part_of_second / 86400.0);
   LocalFields local{};
   if (!read_local_fields(whole_seconds, local)) return DateValue{};
   const year_month_day date{year{local.year}, month{static_cast<unsigned>(local.month)},
                             day{static_cast<unsigned>(local.day)}};
   if (!date.ok()) return DateValue{};
   const auto day_number = static_cast<double>((sys_days{date} - date_line::kEpoch).count());
-  const double part_of_second = duration<double>(instant - whole_seconds).count();
   // A leap second is held as the last second of the day.
-  const double seconds_today = local.hour * 3600.0 + local.minute * 60.0 +
-                               (local.second > 59 ? 59 : local.second) + part_of_second;
+  const double whole_seconds_today =
+      local.hour * 3600.0 + local.minute * 60.0 + (local.second > 59 ? 59 : local.second);
+  const double linear = day_number + whole_seconds_today / 86400.0;
+  if (from_the_c_library) last.emplace(whole_seconds, linear);
   // Before 30 December 1899 the OLE form counts the time of day away from zero: 29 December
   // 1899, 06:00 is -1.25.
-  return date_line::FromLinear(day_number + seconds_today / 86400.0);
+  return date_line::FromLinear(linear + part_of_second / 86400.0);
 }
 
 DateValue PresentMoment() {
@@ -56,11 +70,13 @@ DateValue PresentMoment() {
 
 void SetClockForTesting(ClockReading reading) {
   clock_reading = reading ? reading : system_now;
+  last_second.reset();
 }
 
 void SetLocalTimeSource(ClockReading now, LocalFieldsReading local) {
   system_now = now ? now : SystemNow;
   read_local_fields = local ? local : SystemLocalFields;
+  last_second.reset();
   clock_reading = system_now;
 }
 

@@ -1,5 +1,7 @@
 // The present moment, in the local time of the system's zone, as a DateValue. The C library
-// reads the clock and the zone unless the platform gives readers of its own (a browser does).
+// reads the clock and the zone unless the platform gives readers of its own (a browser does);
+// its local time of a whole second is kept for that second, so that a change of the system's
+// zone is seen within a second.
 #pragma once
 
 #include <chrono>

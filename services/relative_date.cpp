@@ -1,8 +1,6 @@
 // Reading a date said from today.
 #include "relative_date.h"
 
-#include <chrono>
-
 #include "calendar_span.h"
 #include "date_line.h"
 #include "local_time.h"
@@ -33,11 +31,6 @@ std::optional<std::string_view> BeforeLastWord(std::string_view text, std::strin
   return TrimBlanks(before);
 }
 
-int DayOfWeek(DateValue day) {
-  const auto date = date_line::CivilDateOf(day);
-  return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{*date}}.c_encoding());
-}
-
 SaidFromToday Said(std::optional<DateValue> date) {
   return SaidFromToday{true, date};
 }
@@ -60,17 +53,28 @@ SaidFromToday Moved(double days, Today& today) {
   return Said(AddDays(today.Get(), days));
 }
 
-// "this", "next" or "last" and the word after it.
-SaidFromToday ThisNextOrLast(std::string_view which, std::string_view word, Today& today) {
-  const int direction = SameLetters(which, "last") ? -1 : +1;
-  if (const auto weekday = WeekdayNamed(word)) {
-    const int from = DayOfWeek(today.Get());
-    if (SameLetters(which, "this")) return Moved((*weekday - from + 7) % 7, today);
-    // Next: 1 to 7 days on; last: 1 to 7 days back.
-    const int away = direction > 0 ? (*weekday - from + 6) % 7 + 1 : (from - *weekday + 6) % 7 + 1;
-    return Moved(direction * away, today);
+enum class Which { This, Next, Last };
+
+// That weekday (0 Sunday ... 6 Saturday): this one, on or after today; the next one after today;
+// the last one before today.
+SaidFromToday OnWeekday(Which which, int weekday, Today& today) {
+  const auto from = static_cast<int>(date_line::DayOfWeek(today.Get().serial));
+  switch (which) {
+    case Which::This:
+      return Moved((weekday - from + 7) % 7, today);
+    case Which::Next:
+      return Moved((weekday - from + 6) % 7 + 1, today);
+    case Which::Last:
+      break;
   }
-  if (SameLetters(which, "this")) return NoDate();
+  return Moved(-((from - weekday + 6) % 7 + 1), today);
+}
+
+// "this", "next" or "last" and the word after it: a weekday, or (but after "this") a week, a
+// month or a year.
+SaidFromToday WhichWord(Which which, std::string_view word, Today& today) {
+  if (const auto weekday = WeekdayNamed(word)) return OnWeekday(which, *weekday, today);
+  if (which == Which::This) return NoDate();
   CalendarSpan one;
   if (SameLetters(word, "week"))
     one.weeks = 1;
@@ -80,7 +84,7 @@ SaidFromToday ThisNextOrLast(std::string_view which, std::string_view word, Toda
     one.years = 1;
   else
     return NoDate();
-  return Said(MoveBySpan(today.Get(), one, direction));
+  return Said(MoveBySpan(today.Get(), one, which == Which::Next ? +1 : -1));
 }
 
 }  // namespace
@@ -91,16 +95,9 @@ DateValue Today::Get() {
 }
 
 std::optional<int> WeekdayNamed(std::string_view word) {
-  if (word.size() < 3) return std::nullopt;
-  for (std::size_t day = 0; day < date_line::kWeekdayNames.size(); ++day) {
-    const std::string_view name = date_line::kWeekdayNames[day];
-    if (word.size() != 3 && word.size() != name.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < word.size() && same; ++i)
-      same = text_scan::LowerAscii(word[i]) == text_scan::LowerAscii(name[i]);
-    if (same) return static_cast<int>(day);
-  }
-  return std::nullopt;
+  const auto day = date_line::NamedIn(word, date_line::kWeekdayNames);
+  if (!day) return std::nullopt;
+  return static_cast<int>(*day);
 }
 
 SaidFromToday ReadFromToday(std::string_view text, Today& today) {
@@ -124,14 +121,19 @@ SaidFromToday ReadFromToday(std::string_view text, Today& today) {
   if (SameLetters(word, "tomorrow")) return after.empty() ? Moved(1, today) : NoDate();
   if (SameLetters(word, "yesterday")) return after.empty() ? Moved(-1, today) : NoDate();
   if (SameLetters(word, "in")) return Laid(rest, +1, today);
-  if (SameLetters(word, "this") || SameLetters(word, "next") || SameLetters(word, "last")) {
+  const std::optional<Which> which = SameLetters(word, "this")   ? std::optional(Which::This)
+                                     : SameLetters(word, "next") ? std::optional(Which::Next)
+                                     : SameLetters(word, "last") ? std::optional(Which::Last)
+                                                                 : std::nullopt;
+  if (which) {
     // One word more, apart by blanks.
     if (rest.empty() || !IsBlank(rest.front()) || LeadingWord(after).size() != after.size())
       return NoDate();
-    return ThisNextOrLast(word, after, today);
+    return WhichWord(*which, after, today);
   }
   // A weekday alone; a weekday's name before a date is the date's own weekday, read elsewhere.
-  if (WeekdayNamed(word) && after.empty()) return ThisNextOrLast("this", word, today);
+  if (after.empty())
+    if (const auto weekday = WeekdayNamed(word)) return OnWeekday(Which::This, *weekday, today);
   return {};
 }
 

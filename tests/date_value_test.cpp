@@ -177,6 +177,7 @@ class FixedZone : public ::testing::Test {
     if (const char* zone = std::getenv("TZ")) saved_ = zone;
     setenv("TZ", "UTC0", 1);
     tzset();
+    SetLocalTimeSource(nullptr, nullptr);  // the zone is new: nothing read before it counts
   }
   void TearDown() override {
     SetLocalTimeSource(nullptr, nullptr);
