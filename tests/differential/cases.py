@@ -197,11 +197,27 @@ def signed(text, sign, rng):
 
 
 def span_cases(rng, count, describe):
-    """Each case's boxes with `describe`(span, date counted from or None, direction), where the
-    span is a number of days or Terms."""
+    """Each case's boxes with `describe`(span, date counted from or None, direction[, To Date]),
+    where the span is a number of days or Terms, and the To Date is given where both dates are
+    filled in with a span in calendar terms."""
     for _ in range(count):
-        road = rng.randrange(7)
+        road = rng.randrange(8)
         start = some_date(rng)
+        if road == 7:  # both dates and a span in calendar terms, joining them or not
+            text, terms = some_terms(rng)
+            unsigned = terms._replace(sign=1)
+            join = rng.randrange(3)
+            if join == 0:  # the To Date laid from the From Date
+                from_date, to_date = start, laid_from(start, unsigned, terms.sign)
+            elif join == 1:  # the From Date laid back from the To Date, as the From Date road does
+                from_date, to_date = laid_from(start, unsigned, -terms.sign), start
+            else:
+                from_date, to_date = start, some_date(rng)
+            if from_date is None or to_date is None:
+                continue
+            yield (written(from_date), written(to_date), text), describe(terms, from_date, 1,
+                                                                         to_date)
+            continue
         if road == 3:  # the Span box empty, two dates
             other = some_date(rng) if rng.randrange(2) else datetime.date.fromordinal(
                 min(LAST, max(FIRST, start.toordinal() + rng.randint(-800, 800))))

@@ -62,11 +62,22 @@ def weekdays_between(first, second):
     return count
 
 
-def model(span, anchor, direction):
+def model(span, anchor, direction, to=None):
     """What the words must say: a fixed text, or (side, calendar units, weeks' units or None,
     weekdays or None), each units a dict of the counts that are not zero. span: days, or Terms;
-    anchor: a datetime.date or None; direction +1 from the From Date, -1 from the To Date."""
+    anchor: a datetime.date or None; direction +1 from the From Date, -1 from the To Date; to:
+    the To Date where both dates are filled in."""
     if isinstance(span, Terms):
+        in_days = span.weekdays is None and span.years == 0 and span.months == 0
+        if to is not None and not in_days:
+            # Not reaching the To Date from the From Date, but reaching the From Date back from
+            # the To Date: told as laid back, the days between the two dates.
+            forward = lay(anchor, span, +1)
+            if forward is None or math.floor(forward) + EPOCH != to.toordinal():
+                back = lay(to, span, -1)
+                if back is not None and math.floor(back) + EPOCH == anchor.toordinal():
+                    return model_days(to.toordinal() - anchor.toordinal(), anchor, 1,
+                                      in_days=True)
         return model_terms(span, anchor, direction)
     return model_days(span, anchor, direction, in_days=False)
 
