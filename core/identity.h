@@ -3,10 +3,11 @@
 
 #include <string_view>
 
+#include "core/version.h"
+
 namespace tessavel {
 
 inline constexpr std::string_view kApplicationTitle = "Tessavel";
-inline constexpr std::string_view kVersionText = "1.00";
 inline constexpr std::string_view kOrganisation = "Quenneby Software";
 
 }  // namespace tessavel

@@ -1,6 +1,7 @@
 // The control tables of the two windows.
 #include <array>
 
+#include "core/version.h"
 #include "layout.h"
 
 namespace tessavel::layout {
@@ -50,7 +51,7 @@ constexpr std::array kAboutControls{
   Control{Label,      "Label4",       "A free program from Quenneby Software",
                                                     240, 1680, 4695, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    2, {}},
   Control{Label,      "Label1",       "Tessavel",   360,  240, 4695, 615, kAboutTitleFont, Centre, kWindowBackground, kBlue,         4, {.heading = true}},
-  Control{Label,      "Label3",       "Version 1.0 - June, 1997",
+  Control{Label,      "Label3",       kVersionLine,
                                                    1440, 1200, 2655, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    3, {}},
 };
 // clang-format on
@@ -59,7 +60,7 @@ constexpr std::array kAboutControls{
 
 const Window kMainWindow{
     .name = "Form1",
-    .caption = "Quenneby's Tessavel - Vers 1.0",
+    .caption = kMainWindowCaption,
     .client_width = 7365,
     .client_height = 5400,
     .left = 1425,

@@ -1,6 +1,8 @@
 // Tests the real Tessavel.exe under Wine, as a user would: starts it and runs the scenarios on it.
-// Usage: wine_driver.exe PATH\Tessavel.exe     Prints one line a check and a closing count.
+// Usage: wine_driver.exe PATH\Tessavel.exe [--opens]    Prints one line a check and a closing
+// count. With --opens it only checks that the program opens its main window, and ends it by Exit.
 #include <cstdio>
+#include <string>
 
 #include "driver.h"
 #include "scenarios.h"
@@ -40,6 +42,11 @@ int wmain(int argc, wchar_t** argv) {
   ReleaseDC(nullptr, screen);
   std::wprintf(L"at %u dpi\n", dpi);
 
+  if (argc > 2 && std::wstring(argv[2]) == L"--opens") {
+    EndsTheProgramOnExit();
+    std::wprintf(L"%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+  }
   OpensWithTodayAndTheFocusInFromDate(dpi);
   TakesTheThreeRoads();
   KeepsLongDatesWhole();

@@ -14,6 +14,9 @@ void MessageDialog::ListenTo(Listeners& listeners) {
 void MessageDialog::Show(std::string_view prompt, std::optional<int> flags,
                          std::optional<std::string_view> title, std::string focus_after) {
   focus_after_ = std::move(focus_after);
+  // The box first: a browser that gives the focus back, as the dialog closes, to where it was
+  // before the dialog gives it there, whenever it does so; the close handler selects it again.
+  dom::Focus(focus_after_, true);
   dom::SetText(page_ids::kMessageCaption, title.value_or(kApplicationTitle));
   dom::SetText(page_ids::kMessageText, prompt);
   dom::SetHidden(page_ids::kMessageIcon, flags != kExclamationOk);

@@ -8,6 +8,11 @@
 //   page_generator single SITE_FOLDER SITE_FILES SINGLE_SCRIPT OUTPUT_HTML
 //     the same page in one file that opens from disk: its script inline (allowed by its hash in
 //     the page's own policy), its pictures as data: URLs, no manifest and no preloads;
+//   page_generator headers SITE_FOLDER SITE_FILES OUTPUT
+//     a sample of the headers that the site expects of its host, in the _headers form that
+//     static hosts read (not part of the site): its policy and nosniff for every file, the page,
+//     the manifest and the service worker asked for afresh each time (the worker keeps the site
+//     offline and knows when it is new), the rest kept for a day;
 //   page_generator tables OUTPUT_JSON
 //     the window tables as JSON, for the tests in the browsers (not part of the site).
 #include <cctype>
@@ -42,8 +47,9 @@ std::optional<std::string> Read(const std::string& path) {
 
 // A file of the site, as site_files.txt lists it.
 struct SiteFile {
-  std::string name;   // on the site
-  std::string ratio;  // the face's pictures: the pixel ratio it is drawn for ("1.25x")
+  std::string name;    // on the site
+  std::string source;  // "page", "program", or the picture that it is a copy of
+  std::string ratio;   // the face's pictures: the pixel ratio it is drawn for ("1.25x")
 };
 
 // The site's files; none where the list cannot be read or holds no file.
@@ -56,8 +62,7 @@ std::optional<std::vector<SiteFile>> ReadSiteFiles(const std::string& path) {
     if (line.empty() || line.front() == '#') continue;
     std::istringstream words(line);
     SiteFile file;
-    std::string source;
-    words >> file.name >> source >> file.ratio;
+    words >> file.name >> file.source >> file.ratio;
     if (!file.name.empty()) files.push_back(file);
   }
   if (files.empty()) return std::nullopt;
@@ -151,6 +156,27 @@ int WriteWorker(const std::string& site, const std::vector<SiteFile>& site_files
   return 0;
 }
 
+int WriteHeaders(const std::vector<SiteFile>& files, const std::string& output) {
+  std::string text =
+      "# The headers that Tessavel's site expects of a static host, in the _headers form that\n"
+      "# Netlify and Cloudflare Pages read; on another host, the same in its own form.\n"
+      "/*\n  Content-Security-Policy: " +
+      tessavel::web::SitePolicy(tessavel::web::PageStyleSheet()) +
+      "\n  X-Content-Type-Options: nosniff\n";
+  // Asked for afresh each time: the page, what it is named by, and the worker that keeps the
+  // rest offline and knows when the site is new.
+  std::vector<std::string> fresh{"/", "/sw.js"};
+  std::vector<std::string> kept;
+  for (const SiteFile& file : files) (file.source == "page" ? fresh : kept).push_back("/" + file.name);
+  for (const std::string& path : fresh) text += path + "\n  Cache-Control: no-cache\n";
+  for (const std::string& path : kept) text += path + "\n  Cache-Control: public, max-age=86400\n";
+  if (!Write(output, text)) {
+    std::cerr << "page_generator: cannot write " << output << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
                     const std::string& script_path, const std::string& output) {
   const auto script = Read(script_path);
@@ -197,11 +223,16 @@ int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "tables" && argc == 3) return Write(argv[2], tessavel::TablesJson()) ? 0 : 1;
-  const int needed = mode == "site" ? 4 : mode == "worker" ? 5 : mode == "single" ? 6 : 0;
+  const int needed = mode == "site"     ? 4
+                     : mode == "headers" ? 5
+                     : mode == "worker"  ? 5
+                     : mode == "single"  ? 6
+                                         : 0;
   if (needed == 0 || argc != needed) {
     std::cerr << "usage: page_generator site SITE_FOLDER SITE_FILES\n"
                  "       page_generator worker SITE_FOLDER SITE_FILES WORKER_TEMPLATE\n"
                  "       page_generator single SITE_FOLDER SITE_FILES SINGLE_SCRIPT OUTPUT_HTML\n"
+                 "       page_generator headers SITE_FOLDER SITE_FILES OUTPUT\n"
                  "       page_generator tables OUTPUT_JSON\n";
     return 2;
   }
@@ -212,5 +243,6 @@ int main(int argc, char** argv) {
   }
   if (mode == "site") return WriteSite(argv[2], *files);
   if (mode == "worker") return WriteWorker(argv[2], *files, argv[4]);
+  if (mode == "headers") return WriteHeaders(*files, argv[4]);
   return WriteSingleFile(argv[2], *files, argv[4], argv[5]);
 }
