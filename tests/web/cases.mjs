@@ -318,6 +318,13 @@ export const cases = [
       const area = [answer.left, answer.top, answer.width, answer.height].map((v) => Math.round(v * scale));
       const inked = shareOf(png, (await schemeColours(tab)).text, area).share;
       assert.ok(inked > 0.02, `the answer line in the screenshot: ${inked}`);
+      // A long span shown whole after Calculate is never smaller than a phone reads without
+      // zooming in.
+      await calculateWith(tab, "01/31/2024", "", "1 year, 2 months and 3 days");
+      const span = await need(tab, "textbox", "Span");
+      assert.equal((await boxes(tab))[1], "04/03/2025");
+      const size = await tab.on(span, (e) => parseFloat(getComputedStyle(e).fontSize));
+      assert.ok(size >= 16, `the Span's text ${size}px on a phone`);
     },
   },
   {

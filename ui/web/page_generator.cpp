@@ -167,7 +167,8 @@ int WriteHeaders(const std::vector<SiteFile>& files, const std::string& output) 
   // rest offline and knows when the site is new.
   std::vector<std::string> fresh{"/", "/sw.js"};
   std::vector<std::string> kept;
-  for (const SiteFile& file : files) (file.source == "page" ? fresh : kept).push_back("/" + file.name);
+  for (const SiteFile& file : files)
+    (file.source == "page" ? fresh : kept).push_back("/" + file.name);
   for (const std::string& path : fresh) text += path + "\n  Cache-Control: no-cache\n";
   for (const std::string& path : kept) text += path + "\n  Cache-Control: public, max-age=86400\n";
   if (!Write(output, text)) {
@@ -223,7 +224,7 @@ int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "tables" && argc == 3) return Write(argv[2], tessavel::TablesJson()) ? 0 : 1;
-  const int needed = mode == "site"     ? 4
+  const int needed = mode == "site"      ? 4
                      : mode == "headers" ? 5
                      : mode == "worker"  ? 5
                      : mode == "single"  ? 6

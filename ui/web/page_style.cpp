@@ -137,8 +137,8 @@ std::string NarrowScreenCss() {
          in_client + "label.control{font-size:14px;margin:8px 0 -4px;text-align:start}" +
          in_client + "p.control{font-size:16px;white-space:pre-line}" +
          ("#" + ElementId(layout::kAboutWindow, "client")) + ">.control{text-align:center}" +
-         in_client + "input.control{min-height:48px;font-size:max(16px,1em)}" + in_client +
-         "button.control{min-height:48px;font-size:16px;margin-top:4px}" + in_client +
+         in_client + "input.control{min-height:48px;font-size:max(16px,var(--box-size,1em))}" +
+         in_client + "button.control{min-height:48px;font-size:16px;margin-top:4px}" + in_client +
          "img.control{width:32px;height:32px;align-self:center}" + in_client +
          "p.control:empty{display:none}"
          "dialog.window{max-width:calc(100vw - 16px)}"
@@ -151,6 +151,9 @@ std::string NarrowScreenCss() {
 
 std::string ControlStyle(const layout::Control& control) {
   std::string style = Place(control) + FontStyle(control.font);
+  // A box's text in the size that the program sets it to, the table's until it does.
+  if (control.kind == layout::ControlKind::TextBox)
+    style += "font-size:var(--box-size," + CssFontSize(control.font.points) + ");";
   if (control.alignment == layout::Alignment::Centre) style += "text-align:center;";
   // Lines broken where the text breaks them, and between words where a line is too long.
   if (control.further.wraps) style += "white-space:pre-line;";

@@ -81,7 +81,9 @@ void PageView::WriteBoxText(Box box, const std::string& text) {
 }
 
 void PageView::SetBoxPoints(Box box, double points) {
-  dom::SetStyle(BoxId(box), "font-size", CssFontSize(points));
+  // The size that the box's rules take: on a narrow screen never under what a phone reads
+  // without zooming in.
+  dom::SetStyle(BoxId(box), "--box-size", CssFontSize(points));
 }
 
 bool PageView::TextFits(Box box, const std::string& text, double points) const {
