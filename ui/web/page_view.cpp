@@ -22,6 +22,11 @@ std::string_view ControlOf(std::string_view id) {
 
 }  // namespace
 
+PageView::PageView(MessageDialog& message, AboutDialog& about, ProgramEnd& end)
+    : message_(message), about_(about), end_(end) {
+  for (const Box box : kBoxes) points_[box] = layout::BoxControl(box).font.points;
+}
+
 void PageView::ListenTo(Listeners& listeners) {
   for (const layout::Control& control : kMain.controls) {
     const std::string id = ElementId(kMain, control.name);
@@ -81,6 +86,8 @@ void PageView::WriteBoxText(Box box, const std::string& text) {
 }
 
 void PageView::SetBoxPoints(Box box, double points) {
+  if (points == points_[box]) return;
+  points_[box] = points;
   // The size that the box's rules take: on a narrow screen never under what a phone reads
   // without zooming in.
   dom::SetStyle(BoxId(box), "--box-size", CssFontSize(points));

@@ -27,8 +27,7 @@ class ProgramEnd {
 
 class PageView final : public MainView, public Listeners::Room {
  public:
-  PageView(MessageDialog& message, AboutDialog& about, ProgramEnd& end)
-      : message_(message), about_(about), end_(end) {}
+  PageView(MessageDialog& message, AboutDialog& about, ProgramEnd& end);
 
   void ListenTo(Listeners& listeners);
   // The Load, with the boxes that the page's address gives, and the focus in the From Date.
@@ -67,6 +66,9 @@ class PageView final : public MainView, public Listeners::Room {
   MessageDialog& message_;
   AboutDialog& about_;
   ProgramEnd& end_;
+  // The size that each box's text is drawn at, the table's as the page comes: a size set again is
+  // not set, so that the page is laid out again only where a size changes.
+  PerBox<double> points_;
   MainPresenter presenter_{*this};
 };
 
