@@ -245,6 +245,8 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Set("txtToDate", L"");
   Set("txtSpan", L"");
   Type(Box("txtFromDate"), L" next friday");
+  // Every character typed first: "next fri" already reads as the same Friday.
+  BoxBecomes("txtFromDate", L" next friday");
   // The date that the program reads, as the services read it here, in words.
   const std::string written = tessavel::FormatText("next friday");
   const auto part = [&](std::size_t at, std::size_t count) {
