@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -67,23 +68,45 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// The place in `names` of the name that `word` is, in any case, in full or by its first three
-// letters: "dec" and "DECEMBER" are 11 in kMonthNames; none for any other word.
+// A word's first three letters, small, as one number: "Dec", "DECEMBER" and "december" are one
+// number. Setting bit 5 makes an ASCII capital small, and makes no other character a small letter,
+// so a word that is not letters never equals a name's number.
+constexpr std::uint32_t FirstThreeLetters(std::string_view word) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(word[0] | 0x20)) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[1] | 0x20)) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[2] | 0x20));
+}
+
 template <std::size_t N>
-std::optional<std::size_t> NamedIn(std::string_view word,
-                                   const std::array<std::string_view, N>& names) {
+constexpr bool FirstThreeDiffer(const std::array<std::string_view, N>& names) {
+  for (std::size_t a = 0; a < N; ++a)
+    for (std::size_t b = a + 1; b < N; ++b)
+      if (FirstThreeLetters(names[a]) == FirstThreeLetters(names[b])) return false;
+  return true;
+}
+
+// The place in `names` of the name that `word` is, in any case, in full or by its first three
+// letters: "dec" and "DECEMBER" are 11 in kMonthNames; none for any other word. The names' first
+// three letters are compared as numbers (names differ in them), the rest of a longer word after.
+template <const auto& names>
+std::optional<std::size_t> NamedIn(std::string_view word) {
+  static_assert(FirstThreeDiffer(names), "a word's first three letters name one name at most");
+  static constexpr auto kFirstThree = [] {
+    std::array<std::uint32_t, names.size()> firsts{};
+    for (std::size_t place = 0; place < names.size(); ++place)
+      firsts[place] = FirstThreeLetters(names[place]);
+    return firsts;
+  }();
   if (word.size() < 3) return std::nullopt;
-  // Letters in any case: a letter's lower case is the letter with bit 0x20 set.
-  const char first = static_cast<char>(word[0] | 0x20);
-  for (std::size_t place = 0; place < N; ++place) {
+  const std::uint32_t first_three = FirstThreeLetters(word);
+  for (std::size_t place = 0; place < names.size(); ++place) {
+    if (kFirstThree[place] != first_three) continue;
     const std::string_view name = names[place];
-    if (first != static_cast<char>(name[0] | 0x20) ||
-        (word.size() != 3 && word.size() != name.size()))
-      continue;
-    bool same = true;
-    for (std::size_t i = 1; i < word.size() && same; ++i)
-      same = (word[i] >= 'A' && word[i] <= 'Z' ? word[i] | 0x20 : word[i]) == name[i];
-    if (same) return place;
+    if (word.size() == 3) return place;
+    if (word.size() != name.size()) return std::nullopt;
+    for (std::size_t i = 3; i < word.size(); ++i)
+      if ((word[i] | 0x20) != name[i]) return std::nullopt;
+    return place;
   }
   return std::nullopt;
 }

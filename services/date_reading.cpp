@@ -35,7 +35,7 @@ bool IsPunctuation(char c) {
 
 // 1-12 for an English month name or its three-letter abbreviation, in any case; 0 otherwise.
 int MonthFromName(std::string_view word) {
-  const auto month = date_line::NamedIn(word, date_line::kMonthNames);
+  const auto month = date_line::NamedIn<date_line::kMonthNames>(word);
   return month ? static_cast<int>(*month) + 1 : 0;
 }
 

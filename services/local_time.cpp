@@ -12,6 +12,16 @@ namespace tessavel {
 namespace {
 
 std::chrono::system_clock::time_point SystemNow() {
+#if defined(__linux__) && defined(CLOCK_REALTIME_COARSE)
+  // The program needs the moment to the second at most (a date said from today, the time of day
+  // of a fraction of a day): Linux's coarse clock, a few milliseconds behind at worst, is read
+  // without the precise clock's cost (under a hypervisor's clock, 27 ns against 3).
+  timespec now{};
+  if (clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0)
+    return std::chrono::system_clock::time_point{
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec})};
+#endif
   return std::chrono::system_clock::now();
 }
 

@@ -95,7 +95,7 @@ DateValue Today::Get() {
 }
 
 std::optional<int> WeekdayNamed(std::string_view word) {
-  const auto day = date_line::NamedIn(word, date_line::kWeekdayNames);
+  const auto day = date_line::NamedIn<date_line::kWeekdayNames>(word);
   if (!day) return std::nullopt;
   return static_cast<int>(*day);
 }

@@ -1,5 +1,6 @@
 // Reading a span in calendar terms: ISO 8601 durations and terms such as "1 year, 2 months".
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "calendar_span.h"
@@ -16,88 +17,126 @@ using text_scan::SameLetters;
 
 enum class Unit { Years, Months, Weeks, Days, Weekdays };
 
-struct UnitName {
-  std::string_view name;
-  Unit unit;
+// A word of one to eight small letters as one number, a byte each, as Scanner::Word gives a
+// typed word: a unit is found by comparing numbers rather than texts letter by letter.
+consteval std::uint64_t WordKey(std::string_view word) {
+  std::uint64_t key = 0;
+  for (const char c : word) key = key << 8 | static_cast<unsigned char>(c);
+  return word.size() <= 8 ? key : 0;
+}
+
+// Every spelling of a unit. "business day" and "working day" are read as their first word, then
+// "day" or "days" (see ReadUnit).
+constexpr std::optional<Unit> UnitNamed(std::uint64_t key) {
+  switch (key) {
+    case WordKey("y"):
+    case WordKey("yr"):
+    case WordKey("yrs"):
+    case WordKey("year"):
+    case WordKey("years"):
+      return Unit::Years;
+    case WordKey("m"):
+    case WordKey("mo"):
+    case WordKey("mos"):
+    case WordKey("mon"):
+    case WordKey("mons"):
+    case WordKey("month"):
+    case WordKey("months"):
+      return Unit::Months;
+    case WordKey("w"):
+    case WordKey("wk"):
+    case WordKey("wks"):
+    case WordKey("week"):
+    case WordKey("weeks"):
+      return Unit::Weeks;
+    case WordKey("d"):
+    case WordKey("day"):
+    case WordKey("days"):
+      return Unit::Days;
+    case WordKey("weekday"):
+    case WordKey("weekdays"):
+    case WordKey("workday"):
+    case WordKey("workdays"):
+      return Unit::Weekdays;
+    default:
+      return std::nullopt;
+  }
+}
+constexpr bool NamesBusinessDays(std::uint64_t key) {
+  return key == WordKey("business") || key == WordKey("working");
+}
+
+// A count as typed: its digits, and whether a decimal point is among them.
+struct Count {
+  std::string_view digits;
+  bool fraction = false;
 };
 
-// Every spelling of a unit; the two-word ones ("business day") are read as their first word and
-// "day" or "days" after it.
-constexpr std::array kUnitNames{
-    UnitName{"y", Unit::Years},          UnitName{"yr", Unit::Years},
-    UnitName{"yrs", Unit::Years},        UnitName{"year", Unit::Years},
-    UnitName{"years", Unit::Years},      UnitName{"m", Unit::Months},
-    UnitName{"mo", Unit::Months},        UnitName{"mos", Unit::Months},
-    UnitName{"mon", Unit::Months},       UnitName{"mons", Unit::Months},
-    UnitName{"month", Unit::Months},     UnitName{"months", Unit::Months},
-    UnitName{"w", Unit::Weeks},          UnitName{"wk", Unit::Weeks},
-    UnitName{"wks", Unit::Weeks},        UnitName{"week", Unit::Weeks},
-    UnitName{"weeks", Unit::Weeks},      UnitName{"d", Unit::Days},
-    UnitName{"day", Unit::Days},         UnitName{"days", Unit::Days},
-    UnitName{"weekday", Unit::Weekdays}, UnitName{"weekdays", Unit::Weekdays},
-    UnitName{"workday", Unit::Weekdays}, UnitName{"workdays", Unit::Weekdays},
-};
-constexpr std::array<std::string_view, 2> kTwoWordWeekdays{"business", "working"};
-
-// Reads through a text, left to right.
+// Reads through a text, left to right. It keeps where it is as two pointers, so that each loop
+// over the characters runs on a local pointer and writes back once.
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {}
+  explicit Scanner(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-  bool AtEnd() const { return text_.empty(); }
-  char Peek() const { return text_.empty() ? '\0' : text_.front(); }
-  void SkipBlanks() {
-    while (!text_.empty() && IsBlank(text_.front())) text_.remove_prefix(1);
-  }
+  bool AtEnd() const { return at_ == end_; }
+  char Peek() const { return at_ == end_ ? '\0' : *at_; }
+  void SkipBlanks() { at_ = Skip(at_, IsBlank); }
   bool Take(char c) {
-    if (text_.empty() || text_scan::LowerAscii(text_.front()) != c) return false;
-    text_.remove_prefix(1);
+    if (at_ == end_ || text_scan::LowerAscii(*at_) != c) return false;
+    ++at_;
     return true;
   }
-  // A run of letters.
-  std::string_view Word() {
-    std::size_t length = 0;
-    while (length < text_.size() && IsLetter(text_[length])) ++length;
-    const std::string_view word = text_.substr(0, length);
-    text_.remove_prefix(length);
-    return word;
+  // A run of letters, as its WordKey.
+  std::uint64_t Word() {
+    std::uint64_t key = 0;
+    const char* const start = at_;
+    const char* at = at_;
+    // A letter's bit 5 set is its small letter.
+    for (; at != end_ && IsLetter(*at); ++at)
+      key = key << 8 | static_cast<unsigned char>(*at | 0x20);
+    at_ = at;
+    return at - start <= 8 ? key : 0;
   }
   // Takes `word` (any case) where it stands as a whole word next.
   bool TakeWord(std::string_view word) {
-    if (text_.size() < word.size() || !SameLetters(text_.substr(0, word.size()), word))
-      return false;
-    if (text_.size() > word.size() && IsLetter(text_[word.size()])) return false;
-    text_.remove_prefix(word.size());
+    const auto left = static_cast<std::size_t>(end_ - at_);
+    if (left < word.size() || !SameLetters({at_, word.size()}, word)) return false;
+    if (left > word.size() && IsLetter(at_[word.size()])) return false;
+    at_ += word.size();
     return true;
   }
-  // A count: digits, with a decimal fraction where `fraction` allows one. Its digits, or empty.
-  std::string_view Count(bool fraction) {
-    std::size_t length = 0;
-    while (length < text_.size() && IsDigit(text_[length])) ++length;
-    if (length == 0) return {};
-    if (fraction && length + 1 < text_.size() && text_[length] == '.' &&
-        IsDigit(text_[length + 1])) {
-      length += 1;
-      while (length < text_.size() && IsDigit(text_[length])) ++length;
+  // A count: digits, with a decimal fraction where `fraction` allows one. Its digits, empty
+  // where there are none.
+  Count TakeCount(bool fraction) {
+    Count count;
+    const char* at = Skip(at_, IsDigit);
+    if (at == at_) return count;
+    if (fraction && end_ - at > 1 && at[0] == '.' && IsDigit(at[1])) {
+      count.fraction = true;
+      at = Skip(at + 1, IsDigit);
     }
-    const std::string_view digits = text_.substr(0, length);
-    text_.remove_prefix(length);
-    return digits;
+    count.digits = {at_, static_cast<std::size_t>(at - at_)};
+    at_ = at;
+    return count;
   }
 
  private:
-  std::string_view text_;
+  // The first character from `at` that is not `kind`.
+  const char* Skip(const char* at, bool (*kind)(char)) const {
+    while (at != end_ && kind(*at)) ++at;
+    return at;
+  }
+
+  const char* at_;
+  const char* end_;
 };
 
-// The value of a count, which Count has checked to be digits with at most one point in them.
-// Whole counts of up to 15 digits, the most common by far, are summed directly: exact in a double.
-double CountValue(std::string_view digits) {
-  if (digits.size() <= 15 && digits.find('.') == std::string_view::npos) {
-    double value = 0;
-    for (const char digit : digits) value = value * 10 + (digit - '0');
-    return value;
-  }
-  return decimal_reading::ReadDecimal(digits).value_or(0.0);
+// The value of a count. Whole counts of up to 15 digits, the most common by far, are summed
+// directly: exact in a double.
+double CountValue(const Count& count) {
+  if (!count.fraction && count.digits.size() <= 15)
+    return static_cast<double>(text_scan::DigitsValue<std::int64_t>(count.digits));
+  return decimal_reading::ReadDecimal(count.digits).value_or(0.0);
 }
 
 // Sets the count of `unit`, where it was not set before.
@@ -135,16 +174,16 @@ std::optional<CalendarSpan> ReadIso(Scanner scan, CalendarSpan span) {
   bool any = false;
   while (!scan.AtEnd()) {
     // Years and months whole; a fraction is read for weeks and days only.
-    const std::string_view digits = scan.Count(true);
-    if (digits.empty()) return std::nullopt;
+    const Count count = scan.TakeCount(true);
+    if (count.digits.empty()) return std::nullopt;
     std::size_t designator = next;
     while (designator < kDesignators.size() && !scan.Take(kDesignators[designator].first))
       ++designator;
     if (designator == kDesignators.size()) return std::nullopt;
     const Unit unit = kDesignators[designator].second;
     const bool whole = unit == Unit::Years || unit == Unit::Months;
-    if (whole && digits.find('.') != std::string_view::npos) return std::nullopt;
-    SetCount(span, unit, CountValue(digits), seen);
+    if (whole && count.fraction) return std::nullopt;
+    SetCount(span, unit, CountValue(count), seen);
     next = designator + 1;
     any = true;
   }
@@ -155,16 +194,13 @@ std::optional<CalendarSpan> ReadIso(Scanner scan, CalendarSpan span) {
 // The unit named next, with the blanks before it; none where no unit is named.
 std::optional<Unit> ReadUnit(Scanner& scan) {
   scan.SkipBlanks();
-  const std::string_view word = scan.Word();
-  for (const std::string_view first : kTwoWordWeekdays) {
-    if (!SameLetters(word, first)) continue;
+  const std::uint64_t key = scan.Word();
+  if (NamesBusinessDays(key)) {
     scan.SkipBlanks();
     if (scan.TakeWord("days") || scan.TakeWord("day")) return Unit::Weekdays;
     return std::nullopt;
   }
-  for (const UnitName& name : kUnitNames)
-    if (SameLetters(word, name.name)) return name.unit;
-  return std::nullopt;
+  return UnitNamed(key);
 }
 
 // Between two terms: blanks, a comma, "and", a comma and "and", or nothing.
@@ -179,13 +215,13 @@ std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
   int terms = 0;
   while (true) {
     // A count: digits, with a point only where the unit allows a fraction (checked below).
-    const std::string_view digits = scan.Count(true);
-    if (digits.empty()) return std::nullopt;
+    const Count count = scan.TakeCount(true);
+    if (count.digits.empty()) return std::nullopt;
     const auto unit = ReadUnit(scan);
     if (!unit) return std::nullopt;
     const bool fraction_allowed = *unit == Unit::Weeks || *unit == Unit::Days;
-    if (!fraction_allowed && digits.find('.') != std::string_view::npos) return std::nullopt;
-    if (!SetCount(span, *unit, CountValue(digits), seen)) return std::nullopt;
+    if (!fraction_allowed && count.fraction) return std::nullopt;
+    if (!SetCount(span, *unit, CountValue(count), seen)) return std::nullopt;
     ++terms;
     scan.SkipBlanks();
     if (scan.AtEnd()) break;

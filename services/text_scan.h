@@ -6,35 +6,38 @@
 
 namespace tessavel::text_scan {
 
-inline bool IsBlank(char c) {
+constexpr bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
-inline bool IsDigit(char c) {
+constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
-inline char LowerAscii(char c) {
+constexpr char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-inline bool IsLetter(char c) {
-  return LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z';
+constexpr bool IsLetter(char c) {
+  // Setting bit 5 turns an ASCII capital into its small letter and leaves small letters as they
+  // are: one comparison for both cases.
+  return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
 }
 // Whether `text` is `lower` in any case: SameLetters("Dec", "dec").
-inline bool SameLetters(std::string_view text, std::string_view lower) {
+constexpr bool SameLetters(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (LowerAscii(text[i]) != lower[i]) return false;
   return true;
 }
 
-// The value of a run of ASCII digits, which the caller has checked and kept short enough for an
-// int: DigitsValue("0800") = 800.
-inline int DigitsValue(std::string_view digits) {
-  int value = 0;
+// The value of a run of ASCII digits, which the caller has checked and kept short enough for
+// `Integer`: DigitsValue("0800") = 800.
+template <typename Integer = int>
+constexpr Integer DigitsValue(std::string_view digits) {
+  Integer value = 0;
   for (char c : digits) value = value * 10 + (c - '0');
   return value;
 }
 
-inline std::string_view TrimBlanks(std::string_view text) {
+constexpr std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;

@@ -123,6 +123,8 @@ TEST(ReadCalendarSpan, RefusesWhatIsNoSpan) {
                            "1 business",
                            "1 busi day",
                            "1 daysx",
+                           "3 aweekdays",  // longer than a unit, whose last letters are one
+                           "2 xworkdays",
                            "--1 day",
                            "+-1 day",
                            "1 day -",
