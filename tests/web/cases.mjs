@@ -422,6 +422,38 @@ export const cases = [
     },
   },
   {
+    name: "fetches each file once, and its service worker each file once more",
+    async run(env) {
+      const server = await env.serve();
+      const tab = await env.open(server.url);
+      assert.ok(await poll(() => tab.run(() => navigator.serviceWorker?.controller != null), 20000),
+                "no service worker controls the page");
+      await calculateWith(tab, "12/01/1997", "", "30");
+      // The worker asks past the HTTP cache; so may the browser for the worker's own script
+      // (Firefox does), which is the page's request.
+      const fromWorker = (r) => r.past && r.path !== "/sw.js";
+      const count = (requests) => {
+        const counts = {};
+        for (const r of requests) counts[r.path] = (counts[r.path] ?? 0) + 1;
+        return counts;
+      };
+      const byPage = count(server.requests.filter((r) => !fromWorker(r)));
+      const byWorker = count(server.requests.filter(fromWorker));
+      const seen = JSON.stringify({ byPage, byWorker });
+      // The WebAssembly is asked for from the page's head (a preload, CORS as fetch() asks) and
+      // compiled as it streams in: one request. WebKitGTK uses a preload only for a no-cors
+      // fetch, which Chromium fetches twice; without the preload Chromium's page works 1.3 times
+      // later. So WebKitGTK (2.4x) asks for the WebAssembly twice, and no other file.
+      const wasm = byPage["/tessavel.wasm"];
+      assert.ok(wasm === 1 || (env.engine === "webkit" && wasm === 2), `the WebAssembly: ${seen}`);
+      for (const file of ["/", "/tessavel.js", "/sw.js"]) assert.equal(byPage[file], 1, `${file}: ${seen}`);
+      const others = Object.entries(byPage).filter(([file]) => file !== "/tessavel.wasm");
+      assert.ok(others.every(([, n]) => n === 1), `a file fetched twice: ${seen}`);
+      // The worker keeps the site's files fresh from the server (past the HTTP cache): each once.
+      assert.ok(Object.values(byWorker).every((n) => n === 1), `a file kept twice: ${seen}`);
+    },
+  },
+  {
     name: "runs under the site's policy with nothing refused, and an injected script is refused",
     async run(env) {
       const reports = [];

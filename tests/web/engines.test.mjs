@@ -40,7 +40,7 @@ describe(`the page in ${engine}`, () => {
         return tab;
       };
       try {
-        await c.run.call(c, { server, serve, open });
+        await c.run.call(c, { engine, server, serve, open });
       } finally {
         for (const tab of tabs) await tab.close().catch(() => {});
       }

@@ -97,6 +97,29 @@ describe("the page", () => {
     }
   });
 
+  test("starts without changing a class or a style, or setting an attribute to what it held", async () => {
+    // Every attribute written from the first script on, with what it held before.
+    const watch = () => {
+      window.written = [];
+      new MutationObserver((records) => {
+        for (const r of records)
+          window.written.push({ id: r.target.id || r.target.nodeName, name: r.attributeName,
+                                was: r.oldValue, now: r.target.getAttribute(r.attributeName) });
+      }).observe(document, { attributes: true, attributeOldValue: true, subtree: true });
+    };
+    const { context, page: watched } = await openPage(
+      session.browser, session.server.url, {}, (p) => p.addInitScript(watch));
+    // The start's work is done once the boxes and the answer line are written.
+    await watched.waitForFunction(() => document.getElementById("lblAnswer").textContent !== "");
+    const written = await watched.evaluate(() => window.written);
+    await context.close();
+    // The page's first frame is its final one: the start writes texts (the boxes, their words,
+    // the answer line, tooltips) and no class or style that would lay the page out again.
+    assert.deepEqual(written.filter((w) => w.name === "class" || w.name === "style"), []);
+    assert.deepEqual(written.filter((w) => w.was === w.now), []);
+    assert.ok(written.some((w) => w.id === "txtFromDate" && w.name === "title"), JSON.stringify(written));
+  });
+
   test("answers the question in the address, and puts the question that it answered there", async () => {
     const { context: first, page: given, problems: seen } = await openPage(
       session.browser, session.server.url + "?from=01%2F31%2F2024&to=&span=3+months");

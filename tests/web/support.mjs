@@ -33,7 +33,12 @@ export const types = {
 export async function serveSite(policy = sitePolicy, pages = {}, reports = null) {
   const reportPath = "/policy-report";
   if (reports) policy += `; report-uri ${reportPath}`;
+  // Every file asked for, and whether it was asked for past the browser's cache (a service
+  // worker's "reload": no-cache).
+  const requests = [];
   const server = http.createServer(async (request, response) => {
+    const past = /no-cache/.test(request.headers["cache-control"] ?? "");
+    requests.push({ path: new URL(request.url, "http://localhost").pathname, past });
     if (reports && request.method === "POST" && request.url === reportPath) {
       let body = "";
       request.on("data", (chunk) => { body += chunk; });
@@ -63,7 +68,7 @@ export async function serveSite(policy = sitePolicy, pages = {}, reports = null)
     server.close();
     server.closeAllConnections();
   };
-  return { url: `http://127.0.0.1:${server.address().port}/`, close };
+  return { url: `http://127.0.0.1:${server.address().port}/`, close, requests };
 }
 
 // One browser and one server for a test file: started before its tests, stopped after them.

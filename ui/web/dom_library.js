@@ -34,12 +34,18 @@ mergeInto(LibraryManager.library, {
         UTF8ToString(name, nameLength), UTF8ToString(value, length));
   },
 
-  // An attribute set, or removed for the empty text.
+  // An attribute set, or removed for the empty text; left alone where it already holds that, so
+  // that the page's style is not worked out again for nothing.
   tessavel_js_set_attribute: function(id, idLength, name, nameLength, value, length) {
     const element = document.getElementById(UTF8ToString(id, idLength));
+    const attribute = UTF8ToString(name, nameLength);
     const text = UTF8ToString(value, length);
-    if (text) element.setAttribute(UTF8ToString(name, nameLength), text);
-    else element.removeAttribute(UTF8ToString(name, nameLength));
+    const held = element.getAttribute(attribute);
+    // Not `(held ?? "") === text`: the build's minifier drops those brackets, and with them the
+    // meaning.
+    if ((held === null ? "" : held) === text) return;
+    if (text) element.setAttribute(attribute, text);
+    else element.removeAttribute(attribute);
   },
 
   tessavel_js_set_hidden: function(id, idLength, hidden) {
