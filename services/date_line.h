@@ -13,8 +13,14 @@
 
 namespace tessavel::date_line {
 
+// Below this, a positive serial's whole days are its truncation to an integer (and far beyond any
+// date of the range): the common case is computed without the C library's rounding calls.
+inline constexpr double kPlainSerials = 1e15;
+
 // Days since 30 December 1899, 00:00, counted straight on: -1.25 (29 December, 06:00) is -0.75.
 inline double ToLinear(DateValue value) {
+  // From 30 December 1899 on, the OLE form is the straight line itself.
+  if (value.serial > 0 && value.serial < kPlainSerials) return value.serial;
   const double day = std::trunc(value.serial);
   return day + std::fabs(value.serial - day);
 }
@@ -24,8 +30,8 @@ inline double ToLinear(DateValue value) {
 // and the day that is written are one: a fraction within a rounding step of the next midnight
 // would otherwise make `day - fraction` land on the whole day before.
 inline DateValue FromLinear(double linear) {
+  if (linear >= 0.0) return DateValue{linear};
   const double day = std::floor(linear);
-  if (day >= 0.0) return DateValue{linear};
   const double serial = day - (linear - day);
   // The latest moment of the day that a double can hold there.
   if (serial <= day - 1.0) return DateValue{std::nextafter(day - 1.0, 0.0)};
@@ -34,7 +40,10 @@ inline DateValue FromLinear(double linear) {
 
 // The day, counted from 30 December 1899, on which the moment `value` falls.
 inline double DayNumber(DateValue value) {
-  return std::floor(ToLinear(value));
+  const double linear = ToLinear(value);
+  if (linear > 0 && linear < kPlainSerials)
+    return static_cast<double>(static_cast<std::int64_t>(linear));
+  return std::floor(linear);
 }
 
 inline bool InRange(double day_number) {

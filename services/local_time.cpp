@@ -78,6 +78,15 @@ DateValue PresentMoment() {
   return LocalMoment(clock_reading());
 }
 
+DateValue PresentDay() {
+  const auto instant = clock_reading();
+  // Within the second last read from the C library, the day is that second's.
+  if (read_local_fields == SystemLocalFields && last_second &&
+      last_second->first == std::chrono::floor<std::chrono::seconds>(instant))
+    return WholeDays(date_line::FromLinear(last_second->second));
+  return WholeDays(LocalMoment(instant));
+}
+
 void SetClockForTesting(ClockReading reading) {
   clock_reading = reading ? reading : system_now;
   last_second.reset();

@@ -12,6 +12,8 @@ namespace tessavel {
 
 // The local date and time now, read from the system clock (or the one set for tests).
 DateValue PresentMoment();
+// Today: the local date now, a whole day, from the same clock.
+DateValue PresentDay();
 // The local date and time, in the system's time zone, of an instant: with the zone at UTC,
 // 1997-12-01 18:00:00.5 gives 35765.75 + 0.5 / 86400.
 DateValue LocalMoment(std::chrono::system_clock::time_point instant);

@@ -90,7 +90,7 @@ SaidFromToday WhichWord(Which which, std::string_view word, Today& today) {
 }  // namespace
 
 DateValue Today::Get() {
-  if (!date_) date_ = WholeDays(PresentMoment());
+  if (!date_) date_ = PresentDay();
   return *date_;
 }
 

@@ -33,8 +33,8 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
       view_.SetBoxPoints(box, TablePoints(box));
     }
   } else {
-    SetBoxText(Box::FromDate, FormatDateBox(WholeDays(PresentMoment())));
-    SetBoxText(Box::ToDate, FormatDateBox(WholeDays(PresentMoment())));
+    SetBoxText(Box::FromDate, FormatDateBox(PresentDay()));
+    SetBoxText(Box::ToDate, FormatDateBox(PresentDay()));
     SetBoxText(Box::Span, NumberToText(0));
   }
   int filled = 0;

@@ -33,6 +33,15 @@ async function fill(tab, from, to, span) {
     await tab.type(await need(tab, "textbox", name), text);
 }
 
+// The site on a server of its own, visited once: the page open, its service worker in charge.
+async function visited(env) {
+  const server = await env.serve();
+  const tab = await env.open(server.url);
+  assert.ok(await poll(() => tab.run(() => navigator.serviceWorker?.controller != null), 20000),
+            "no service worker controls the page");
+  return { server, tab };
+}
+
 // What the focused control is called: its label's text, or its own.
 const focusedName = (tab) => tab.run(() => {
   const e = document.activeElement;
@@ -409,10 +418,7 @@ export const cases = [
   {
     name: "works offline once visited: a reload with no server answers from the worker",
     async run(env) {
-      const server = await env.serve();
-      const tab = await env.open(server.url);
-      assert.ok(await poll(() => tab.run(() => navigator.serviceWorker?.controller != null), 20000),
-                "no service worker controls the page");
+      const { server, tab } = await visited(env);
       server.close();
       await tab.goto(server.url + "?from=12%2F01%2F1997&span=30");
       assert.deepEqual(await boxes(tab), ["12/01/1997", "12/31/1997", "30"]);
@@ -424,10 +430,7 @@ export const cases = [
   {
     name: "fetches each file once, and its service worker each file once more",
     async run(env) {
-      const server = await env.serve();
-      const tab = await env.open(server.url);
-      assert.ok(await poll(() => tab.run(() => navigator.serviceWorker?.controller != null), 20000),
-                "no service worker controls the page");
+      const { server, tab } = await visited(env);
       await calculateWith(tab, "12/01/1997", "", "30");
       // The worker asks past the HTTP cache; so may the browser for the worker's own script
       // (Firefox does), which is the page's request.
