@@ -20,6 +20,10 @@ class BenchWindow : public CalculateWindow {
   PerBox<std::string> boxes;
 };
 
+PerBox<std::string> Typed(const char* from, const char* to, const char* span) {
+  return {{from, to, span}};
+}
+
 void RunRoad(benchmark::State& state, const PerBox<std::string>& typed, Box result) {
   BenchWindow window;
   window.boxes = typed;
@@ -30,36 +34,6 @@ void RunRoad(benchmark::State& state, const PerBox<std::string>& typed, Box resu
   }
 }
 
-void BM_ToDateRoad(benchmark::State& state) {
-  RunRoad(state, {{"12/01/1997", "", "30"}}, Box::ToDate);
-}
-void BM_FromDateRoad(benchmark::State& state) {
-  RunRoad(state, {{"", "12/31/1997", "30"}}, Box::FromDate);
-}
-void BM_SpanRoad(benchmark::State& state) {
-  RunRoad(state, {{"12/01/1997", "12/31/1997", ""}}, Box::Span);
-}
-// Spans in calendar terms: read, then laid months first, then days; weekdays past the weekends.
-void BM_ToDateRoadInMonths(benchmark::State& state) {
-  RunRoad(state, {{"01/31/2024", "", "1 year, 2 months and 3 days"}}, Box::ToDate);
-}
-void BM_ToDateRoadIso(benchmark::State& state) {
-  RunRoad(state, {{"01/31/2024", "", "P1Y2M3W4D"}}, Box::ToDate);
-}
-void BM_FromDateRoadInWeekdays(benchmark::State& state) {
-  RunRoad(state, {{"", "12/25/2026", "10 business days"}}, Box::FromDate);
-}
-// Dates said from today: the road with "next friday" or "in 3 weeks" in the From Date against
-// the road with the same kind of date written out (the clock is read for the relative ones).
-void BM_ToDateRoadWrittenDate(benchmark::State& state) {
-  RunRoad(state, {{"12/18/2026", "", "30"}}, Box::ToDate);
-}
-void BM_ToDateRoadNextFriday(benchmark::State& state) {
-  RunRoad(state, {{"next friday", "", "30"}}, Box::ToDate);
-}
-void BM_ToDateRoadInThreeWeeks(benchmark::State& state) {
-  RunRoad(state, {{"in 3 weeks", "", "30"}}, Box::ToDate);
-}
 void BM_ReadSpanInTerms(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSpanInTerms("1 year, 2 months and 3 days"));
 }
@@ -94,15 +68,21 @@ void BM_DescribeSpanLongWithWeekdays(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DescribeSpanBox("01/01/0100", "12/31/9999", ""));
 }
 
-BENCHMARK(BM_ToDateRoad);
-BENCHMARK(BM_ToDateRoadInMonths);
-BENCHMARK(BM_ToDateRoadIso);
-BENCHMARK(BM_FromDateRoadInWeekdays);
-BENCHMARK(BM_FromDateRoad);
-BENCHMARK(BM_SpanRoad);
-BENCHMARK(BM_ToDateRoadWrittenDate);
-BENCHMARK(BM_ToDateRoadNextFriday);
-BENCHMARK(BM_ToDateRoadInThreeWeeks);
+// Each road of Calculate: the boxes as typed, and the box it fills in.
+BENCHMARK_CAPTURE(RunRoad, ToDate, Typed("12/01/1997", "", "30"), Box::ToDate);
+BENCHMARK_CAPTURE(RunRoad, FromDate, Typed("", "12/31/1997", "30"), Box::FromDate);
+BENCHMARK_CAPTURE(RunRoad, Span, Typed("12/01/1997", "12/31/1997", ""), Box::Span);
+// Spans in calendar terms: read, then laid months first, then days; weekdays past the weekends.
+BENCHMARK_CAPTURE(RunRoad, ToDateInMonths, Typed("01/31/2024", "", "1 year, 2 months and 3 days"),
+                  Box::ToDate);
+BENCHMARK_CAPTURE(RunRoad, ToDateIso, Typed("01/31/2024", "", "P1Y2M3W4D"), Box::ToDate);
+BENCHMARK_CAPTURE(RunRoad, FromDateInWeekdays, Typed("", "12/25/2026", "10 business days"),
+                  Box::FromDate);
+// Dates said from today against the same kind of date written out (the clock is read for the
+// ones said from today).
+BENCHMARK_CAPTURE(RunRoad, ToDateWrittenDate, Typed("12/18/2026", "", "30"), Box::ToDate);
+BENCHMARK_CAPTURE(RunRoad, ToDateNextFriday, Typed("next friday", "", "30"), Box::ToDate);
+BENCHMARK_CAPTURE(RunRoad, ToDateInThreeWeeks, Typed("in 3 weeks", "", "30"), Box::ToDate);
 BENCHMARK(BM_DescribeDateBoxWithTheWeek);
 BENCHMARK(BM_ReadSpanInTerms);
 BENCHMARK(BM_ReadDateBox);

@@ -213,11 +213,10 @@ std::optional<IsoWeek> ReadWeek(std::string_view text, int date_year) {
 // date's own.
 SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
   text = TrimBlanks(text);
-  std::size_t letters = 0;
-  while (letters < text.size() && IsLetter(text[letters])) ++letters;
-  const auto weekday = WeekdayNamed(text.substr(0, letters));
+  const std::string_view word = text_scan::LeadingWord(text);
+  const auto weekday = WeekdayNamed(word);
   if (!weekday) return {};
-  std::string_view rest = TrimBlanks(text.substr(letters));
+  std::string_view rest = TrimBlanks(text.substr(word.size()));
   if (!rest.empty() && rest.front() == ',') rest = TrimBlanks(rest.substr(1));
   if (rest.empty()) return {};
   const SaidFromToday none{true, std::nullopt};
@@ -242,10 +241,8 @@ std::string FormatTextIn(std::string_view text, Today& today) {
   if (IsWrittenDate(text)) return std::string(text);
   // Those forms begin with a digit or a month's name; a text of words ("next friday") is read
   // as said from today without trying them.
-  const std::string_view trimmed = TrimBlanks(text);
-  std::size_t letters = 0;
-  while (letters < trimmed.size() && IsLetter(trimmed[letters])) ++letters;
-  if (letters == 0 || MonthFromName(trimmed.substr(0, letters)) != 0)
+  const std::string_view word = text_scan::LeadingWord(TrimBlanks(text));
+  if (word.empty() || MonthFromName(word) != 0)
     if (const auto date = ReadDateForm(text, today)) return FormatDateValue(date);
   // Said from today, or with its weekday first: a text that is one of those forms and names no
   // date is no date, rather than a text read by position.

@@ -45,6 +45,14 @@ std::optional<std::pair<std::chrono::sys_seconds, double>> last_second;
 LocalFieldsReading read_local_fields = SystemLocalFields;
 ClockReading clock_reading = system_now;
 
+// The local time of `second` on the straight time line, where it is the second last read from
+// the C library; none otherwise.
+std::optional<double> KeptSecond(std::chrono::sys_seconds second) {
+  if (read_local_fields != SystemLocalFields || !last_second || last_second->first != second)
+    return std::nullopt;
+  return last_second->second;
+}
+
 }  // namespace
 
 DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
@@ -54,10 +62,8 @@ DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
   // The C library's local time of a second is that second's, whenever it is asked: the day and
   // the seconds of the last second read are kept (a box read again on each keystroke), for at
   // most that second.
-  auto& last = last_second;
-  const bool from_the_c_library = read_local_fields == SystemLocalFields;
-  if (from_the_c_library && last && last->first == whole_seconds)
-    return date_line::FromLinear(last->second + part_of_second / 86400.0);
+  if (const auto kept = KeptSecond(whole_seconds))
+    return date_line::FromLinear(*kept + part_of_second / 86400.0);
   LocalFields local{};
   if (!read_local_fields(whole_seconds, local)) return DateValue{};
   const year_month_day date{year{local.year}, month{static_cast<unsigned>(local.month)},
@@ -68,7 +74,7 @@ DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
   const double whole_seconds_today =
       local.hour * 3600.0 + local.minute * 60.0 + (local.second > 59 ? 59 : local.second);
   const double linear = day_number + whole_seconds_today / 86400.0;
-  if (from_the_c_library) last.emplace(whole_seconds, linear);
+  if (read_local_fields == SystemLocalFields) last_second.emplace(whole_seconds, linear);
   // Before 30 December 1899 the OLE form counts the time of day away from zero: 29 December
   // 1899, 06:00 is -1.25.
   return date_line::FromLinear(linear + part_of_second / 86400.0);
@@ -81,9 +87,8 @@ DateValue PresentMoment() {
 DateValue PresentDay() {
   const auto instant = clock_reading();
   // Within the second last read from the C library, the day is that second's.
-  if (read_local_fields == SystemLocalFields && last_second &&
-      last_second->first == std::chrono::floor<std::chrono::seconds>(instant))
-    return WholeDays(date_line::FromLinear(last_second->second));
+  if (const auto kept = KeptSecond(std::chrono::floor<std::chrono::seconds>(instant)))
+    return WholeDays(date_line::FromLinear(*kept));
   return WholeDays(LocalMoment(instant));
 }
 

@@ -10,16 +10,9 @@ namespace tessavel {
 namespace {
 
 using text_scan::IsBlank;
-using text_scan::IsLetter;
+using text_scan::LeadingWord;
 using text_scan::SameLetters;
 using text_scan::TrimBlanks;
-
-// The run of letters that the text begins with.
-std::string_view LeadingWord(std::string_view text) {
-  std::size_t length = 0;
-  while (length < text.size() && IsLetter(text[length])) ++length;
-  return text.substr(0, length);
-}
 
 // The text before its last word when that word is `word` (any case) apart by a blank; none
 // otherwise. "3 months ago", "ago" -> "3 months".

@@ -37,6 +37,13 @@ constexpr Integer DigitsValue(std::string_view digits) {
   return value;
 }
 
+// The run of letters that `text` begins with: LeadingWord("next friday") = "next".
+constexpr std::string_view LeadingWord(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && IsLetter(text[length])) ++length;
+  return text.substr(0, length);
+}
+
 constexpr std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
