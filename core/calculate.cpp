@@ -83,10 +83,10 @@ class CalculateRun {
                 Box result_box, std::optional<DateValue>& result) {
     if (!ReadDate(given_box, given_error, given)) return false;
     Arm(Handler::SpanError);
-    span_ = ReadSpanInTerms(window_.BoxText(Box::Span));
-    if (!span_) return Raise();
+    const std::optional<CalendarSpan> span = ReadSpanInTerms(window_.BoxText(Box::Span));
+    if (!span) return Raise();
     Arm(Handler::BeepAndResume);
-    result = MoveBySpan(*given, *span_, direction);
+    result = MoveBySpan(*given, *span, direction);
     if (!result && !Raise()) return false;
     window_.SetBoxText(result_box, FormatDateBox(result));
     return true;
@@ -104,7 +104,6 @@ class CalculateRun {
   // Working values: unset at the start of every run.
   std::optional<DateValue> from_;
   std::optional<DateValue> to_;
-  std::optional<CalendarSpan> span_;
 };
 
 }  // namespace

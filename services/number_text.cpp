@@ -52,10 +52,27 @@ bool HasNumberForm(std::string_view text, bool& grouped) {
   return i == text.size();
 }
 
+// A trimmed text of an optional sign and 1 to 15 digits: any such number is a double exactly.
+// None for any other text, which the full reading takes. "-0" is -0, as the full reading has it.
+std::optional<double> ReadPlainWhole(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty() || text.size() > 15) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  const auto magnitude = static_cast<double>(value);
+  return negative ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 std::optional<double> TextToDouble(std::string_view text) {
   text = TrimBlanks(text);
+  // A whole number of up to 15 digits, as most spans are typed, is its own double exactly.
+  if (const auto whole = ReadPlainWhole(text)) return *whole;
   bool grouped = false;
   if (!HasNumberForm(text, grouped)) return std::nullopt;
   // The decimal reading takes neither a leading '+' nor group commas.
@@ -71,11 +88,17 @@ std::optional<double> TextToDouble(std::string_view text) {
 std::optional<std::int16_t> TextToInteger(std::string_view text) {
   // Plain digits, as in the parts of a date, need no floating point.
   const std::string_view trimmed = TrimBlanks(text);
-  if (!trimmed.empty() && trimmed.size() <= 5 &&
-      std::all_of(trimmed.begin(), trimmed.end(), IsDigit)) {
-    const int whole = text_scan::DigitsValue(trimmed);
-    if (whole > 32767) return std::nullopt;
-    return static_cast<std::int16_t>(whole);
+  if (!trimmed.empty() && trimmed.size() <= 5) {
+    int whole = 0;
+    bool digits = true;
+    for (char c : trimmed) {
+      digits = digits && IsDigit(c);
+      whole = whole * 10 + (c - '0');
+    }
+    if (digits) {
+      if (whole > 32767) return std::nullopt;
+      return static_cast<std::int16_t>(whole);
+    }
   }
   const auto value = TextToDouble(text);
   if (!value) return std::nullopt;

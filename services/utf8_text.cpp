@@ -1,6 +1,8 @@
 // Sub-texts and character replacement, counted in characters of UTF-8 text.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "calendar_text.h"
 
@@ -41,8 +43,16 @@ std::size_t CharEnd(std::string_view text, std::size_t at) {
 }
 
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Eight bytes at a time: a byte of 0x80 or more has its top bit set.
+  std::uint64_t bits = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    bits |= word;
+  }
+  for (; at < text.size(); ++at) bits |= static_cast<unsigned char>(text[at]);
+  return (bits & 0x8080808080808080u) == 0;
 }
 
 // The byte offset of character `index` (from 0); the text's size when it has fewer.
@@ -90,6 +100,7 @@ std::string Mid(std::string_view text, std::size_t start, std::size_t count) {
 
 std::string Right(std::string_view text, std::size_t count) {
   const std::size_t total = CharCount(text);
+  if (total == text.size()) return std::string(text.substr(total > count ? total - count : 0));
   return std::string(text.substr(OffsetOf(text, total > count ? total - count : 0)));
 }
 

@@ -28,6 +28,11 @@ TEST(TextToDouble, ReadsPlainDecimalNumbers) {
       {"007", 7},
       {"1e-310", 1e-310},
       {"0.1", 0.1},
+      // Whole numbers on both sides of the 15 digits that are read without the decimal reader.
+      {"999999999999999", 999999999999999.0},
+      {"-999999999999999", -999999999999999.0},
+      {"9999999999999999", 1e16},
+      {"12345678901234567890", 12345678901234567890.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -43,7 +48,7 @@ TEST(TextToDouble, RefusesEverythingElse) {
       "",        " ",        "0x10", "nan",     "inf",      "-inf",     "1,00",     "1 000",
       "1e400",   "1e-400",   "1e",   ".",       "+",        "-",        "1.2.3",    "1,0000",
       ",100",    "--1",      "1e+",  "12a",     "1,000,00", "1000,000", "1,",       "e5",
-      "1.5e2.5", "\xD9\xA1", "\xFF", "30 days", "1_000",    "+-1",      "1,00,000",
+      "1.5e2.5", "\xD9\xA1", "\xFF", "30 days", "1_000",    "+-1",      "1,00,000", "-+1",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
