@@ -11,6 +11,14 @@ import { contrast, site, todayInPage } from "./support.mjs";
 import { tabStopsAfterFirst, tables } from "./tables.mjs";
 
 // The one control of `role` named `name`, once it is shown.
+// The page's query once it is `expected`, or as it stands when waiting is over: the address is
+// changed after the answer has been drawn.
+async function address(tab, expected) {
+  const now = () => tab.run(() => location.search);
+  await poll(async () => (await now()) === expected, 5000);
+  return now();
+}
+
 async function need(tab, role, name) {
   const control = await poll(() => tab.find(role, name), 5000);
   assert.ok(control, `no ${role} named "${name}" is shown`);
@@ -359,7 +367,7 @@ export const cases = [
       assert.deepEqual(await tab.run(() => location.search), "?from=today&to=&span=90%20days");
       await fill(tab, "today", "", "90 days");
       await tab.click(await need(tab, "button", "Calculate"));
-      assert.equal(await tab.run(() => location.search), "?from=today&span=90%20days");
+      assert.equal(await address(tab, "?from=today&span=90%20days"), "?from=today&span=90%20days");
       const answered = (await boxes(tab))[1];
       assert.match(answered, /^\d\d\/\d\d\/\d{4}$/);
       await fill(tab, "05/17/1990", "today", "");
@@ -367,7 +375,7 @@ export const cases = [
       const [birth, age] = [(await boxes(tab))[0], (await boxes(tab))[2]];
       assert.equal(birth, "05/17/1990");
       assert.match(age, /^\d+$/, JSON.stringify(await boxes(tab)));
-      assert.equal(await tab.run(() => location.search), "?from=05/17/1990&to=today");
+      assert.equal(await address(tab, "?from=05/17/1990&to=today"), "?from=05/17/1990&to=today");
     },
   },
   {
@@ -408,10 +416,11 @@ export const cases = [
       const typedSize = await tab.on(span, (e) => parseFloat(getComputedStyle(e).fontSize));
       await tab.press("Enter");
       assert.equal((await boxes(tab))[1], "04/03/2025");
-      const [size, scrolled, whole] = await tab.on(span, (e) => [
-        parseFloat(getComputedStyle(e).fontSize), e.scrollLeft, e.scrollWidth <= e.clientWidth]);
+      // Scrolled when the next frame is drawn.
+      assert.ok(await poll(async () => (await tab.on(span, (e) => e.scrollLeft)) === 0), "scrolled");
+      const [size, whole] = await tab.on(span, (e) => [
+        parseFloat(getComputedStyle(e).fontSize), e.scrollWidth <= e.clientWidth]);
       assert.ok(size < typedSize, `font ${size}px after ${typedSize}px`);
-      assert.equal(scrolled, 0);
       assert.ok(whole || size <= 7 * 4 / 3 + 0.01, "neither whole nor at the smallest size");
     },
   },

@@ -128,7 +128,8 @@ describe("the page", () => {
     await fill(given, "01/31/2024", "", "1 month");
     await button(given, "Calculate").click();
     assert.deepEqual(await boxes(given), ["01/31/2024", "02/29/2024", "1 month"]);
-    assert.equal(await given.evaluate(() => location.search), "?from=01/31/2024&span=1%20month");
+    // The address is changed once the answer has been drawn.
+    await given.waitForFunction(() => location.search === "?from=01/31/2024&span=1%20month");
     // Reloaded, the address asks the same question and gets the same answer.
     await given.reload();
     await given.waitForSelector("html[data-ready]");

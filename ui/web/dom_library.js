@@ -59,11 +59,18 @@ mergeInto(LibraryManager.library, {
     return tessavelDom.measure.measureText(UTF8ToString(text, length)).width;
   },
 
-  // A text box's text from its start: its caret there too where it has the focus.
+  // A text box's text from its start: its caret there too where it has the focus. The box is
+  // scrolled when the next frame is laid out, not at once: scrolling now would lay the page out
+  // just for it, after every box that Calculate wrote. A caret that typing has moved by then is
+  // left where it is.
   tessavel_js_scroll_to_start: function(id, idLength) {
     const element = document.getElementById(UTF8ToString(id, idLength));
-    if (document.activeElement === element) element.setSelectionRange(0, 0);
-    element.scrollLeft = 0;
+    const focused = document.activeElement === element;
+    if (focused) element.setSelectionRange(0, 0);
+    requestAnimationFrame(() => {
+      const moved = document.activeElement === element && element.selectionEnd !== 0;
+      if (!moved) element.scrollLeft = 0;
+    });
   },
 
   tessavel_js_focus: function(id, idLength, select) {
@@ -138,12 +145,22 @@ mergeInto(LibraryManager.library, {
   },
 
   // Puts a query into the address without a new entry in the history; where the browser refuses
-  // (a page opened from disk, in some browsers), the address stays as it is.
+  // (a page opened from disk, in some browsers), the address stays as it is. The address is
+  // changed once the answer has been drawn: a browser takes milliseconds to do it, which the
+  // answer would otherwise wait for. Only the last query of a frame is put there.
+  tessavel_js_replace_query__deps: ['$tessavelDom'],
   tessavel_js_replace_query: function(query, length) {
-    try {
-      history.replaceState(history.state, "", UTF8ToString(query, length));
-    } catch (refused) {
-    }
+    const pending = tessavelDom.query !== undefined;
+    tessavelDom.query = UTF8ToString(query, length);
+    if (pending) return;
+    requestAnimationFrame(() => setTimeout(() => {
+      const text = tessavelDom.query;
+      tessavelDom.query = undefined;
+      try {
+        history.replaceState(history.state, "", text);
+      } catch (refused) {
+      }
+    }, 0));
   },
 
   tessavel_js_reload: function() {
