@@ -15,15 +15,23 @@ class CalculateRun {
   explicit CalculateRun(CalculateWindow& window) : window_(window) {}
 
   void Execute() {
+    // Which boxes are empty is read once: a road writes only the box that it fills in, which
+    // was empty, so the later steps see the boxes as they were, but for the Span emptied here.
+    PerBox<bool> empty{};
     int MissingCount = 0;
-    for (Box box : kValues)
-      if (IsEmpty(box)) ++MissingCount;
+    for (Box box : kValues) {
+      empty[box] = IsEmpty(box);
+      if (empty[box]) ++MissingCount;
+    }
     // All three filled: the Span is computed again from the two dates.
-    if (MissingCount == 0) window_.SetBoxText(Box::Span, "");
+    if (MissingCount == 0) {
+      window_.SetBoxText(Box::Span, "");
+      empty[Box::Span] = true;
+    }
     if (MissingCount > 1) return Complain(kTooManyFieldsMissing);
-    if (IsEmpty(Box::FromDate) && !FromDateRoad()) return;
-    if (IsEmpty(Box::ToDate) && !ToDateRoad()) return;
-    if (IsEmpty(Box::Span)) SpanRoad();
+    if (empty[Box::FromDate] && !FromDateRoad()) return;
+    if (empty[Box::ToDate] && !ToDateRoad()) return;
+    if (empty[Box::Span]) SpanRoad();
   }
 
  private:
