@@ -15,28 +15,24 @@ class CalculateRun {
   explicit CalculateRun(CalculateWindow& window) : window_(window) {}
 
   void Execute() {
-    // Which boxes are empty is read once: a road writes only the box that it fills in, which
-    // was empty, so the later steps see the boxes as they were, but for the Span emptied here.
-    PerBox<bool> empty{};
+    // Each box is read once, here: a road writes only the box that it fills in, which it read
+    // as empty, so the later steps see the texts as they were, but for the Span emptied below.
+    for (Box box : kValues) texts_[box] = window_.BoxText(box);
     int MissingCount = 0;
-    for (Box box : kValues) {
-      empty[box] = IsEmpty(box);
-      if (empty[box]) ++MissingCount;
-    }
+    for (Box box : kValues)
+      if (texts_[box].empty()) ++MissingCount;
     // All three filled: the Span is computed again from the two dates.
     if (MissingCount == 0) {
       window_.SetBoxText(Box::Span, "");
-      empty[Box::Span] = true;
+      texts_[Box::Span].clear();
     }
     if (MissingCount > 1) return Complain(kTooManyFieldsMissing);
-    if (empty[Box::FromDate] && !FromDateRoad()) return;
-    if (empty[Box::ToDate] && !ToDateRoad()) return;
-    if (empty[Box::Span]) SpanRoad();
+    if (texts_[Box::FromDate].empty() && !FromDateRoad()) return;
+    if (texts_[Box::ToDate].empty() && !ToDateRoad()) return;
+    if (texts_[Box::Span].empty()) SpanRoad();
   }
 
  private:
-  bool IsEmpty(Box box) const { return window_.BoxText(box).empty(); }
-
   void Arm(Handler handler) { armed_ = handler; }
 
   // Runs the armed handler for the step that just failed. True when the command goes on.
@@ -67,7 +63,7 @@ class CalculateRun {
   // Reads a date box: its parts are split before the box's handler is armed, and the date is
   // built under it. False when the box is in error, which ends the command.
   bool ReadDate(Box box, Handler error, std::optional<DateValue>& date) {
-    const DateBoxParts texts = SplitDateBox(window_.BoxText(box));
+    const DateBoxParts texts = SplitDateBox(texts_[box]);
     Arm(error);
     date = BuildDateBox(texts);
     return date || Raise();
@@ -91,7 +87,7 @@ class CalculateRun {
                 Box result_box, std::optional<DateValue>& result) {
     if (!ReadDate(given_box, given_error, given)) return false;
     Arm(Handler::SpanError);
-    const std::optional<CalendarSpan> span = ReadSpanInTerms(window_.BoxText(Box::Span));
+    const std::optional<CalendarSpan> span = ReadSpanInTerms(texts_[Box::Span]);
     if (!span) return Raise();
     Arm(Handler::BeepAndResume);
     result = MoveBySpan(*given, *span, direction);
@@ -109,6 +105,7 @@ class CalculateRun {
 
   CalculateWindow& window_;
   Handler armed_ = Handler::None;
+  PerBox<std::string> texts_;  // the boxes as the run read them
   // Working values: unset at the start of every run.
   std::optional<DateValue> from_;
   std::optional<DateValue> to_;
