@@ -2,7 +2,7 @@
 // the same Chromium: first paint of each, and when today's date is in From Date and Calculate
 // answers, found from inside the page; medians of interleaved loads, first visits (cold) and
 // visits after one (repeat, the service worker in charge). Then what the site and the single file
-// weigh, gzip.
+// weigh, gzip, and how long Calculate takes once the page works.
 // Usage (after cmake --build --preset web and npm ci in tests/web):
 //   TESSAVEL_WEB_BUILD=build/web node bench/web_startup.mjs [loads]
 import { readdir, readFile } from "node:fs/promises";
@@ -61,6 +61,21 @@ async function load(name, repeat) {
     paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
     ready: window.workingAt ?? null,
     mark: performance.getEntriesByName("tessavel-ready")[0]?.startTime ?? null,
+    // Calculate pressed five times more, as a person does once the page works: the slowest
+    // press, from the click to the answer in To Date.
+    press: window.workingAt === undefined ? null : (() => {
+      const [to, span, calculate] = ["txtToDate", "txtSpan", "btnCalculate"]
+        .map((id) => document.getElementById(id));
+      let slowest = 0;
+      for (let i = 2; i <= 6; ++i) {
+        to.value = "";
+        span.value = String(i);
+        const start = performance.now();
+        calculate.click();
+        slowest = Math.max(slowest, performance.now() - start);
+      }
+      return slowest;
+    })(),
   }));
   await context.close();
   return times;
@@ -88,6 +103,7 @@ for (const [kind, program, static_] of results) {
   console.log(`  Tessavel, first paint         ${paint.toFixed(1)} ms  (${(paint / base).toFixed(2)}x)`);
   console.log(`  Tessavel, date in, Calculate  ${ready.toFixed(1)} ms  (${(ready / base).toFixed(2)}x)`);
   console.log(`  (the program's own mark      ${median(program.map((t) => t.mark)).toFixed(1)} ms)`);
+  console.log(`  Calculate pressed again      ${median(program.map((t) => t.press)).toFixed(1)} ms (the slowest of five)`);
 }
 
 let siteBytes = 0;
