@@ -35,16 +35,32 @@ double DaysBetween(DateValue from, DateValue to) {
 }
 
 namespace {
-void PutDigits(char* out, unsigned value, int width) {
-  for (int i = width - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
+// "00" to "99" in a row: two digits at a time, so that writing a date is not a chain of
+// divisions by ten.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
+  return pairs;
+}();
+
+// `value` (below 100) as two digits at `out`.
+void PutPair(char* out, unsigned value) {
+  out[0] = kDigitPairs[2 * value];
+  out[1] = kDigitPairs[2 * value + 1];
+}
+
+// `year` (0 to 9999) as four digits at `out`.
+void PutYear(char* out, unsigned year) {
+  PutPair(out, year / 100);
+  PutPair(out + 2, year % 100);
 }
 
 std::string FourDigits(int year) {
   std::string text(4, '0');
-  PutDigits(text.data(), static_cast<unsigned>(year), 4);
+  PutYear(text.data(), static_cast<unsigned>(year));
   return text;
 }
 }  // namespace
@@ -52,11 +68,13 @@ std::string FourDigits(int year) {
 std::string FormatDateValue(std::optional<DateValue> value) {
   const auto date = value ? date_line::CivilDateOf(*value) : std::nullopt;
   if (!date) return {};
-  std::string text(10, '/');
-  PutDigits(text.data(), static_cast<unsigned>(date->month()), 2);
-  PutDigits(text.data() + 3, static_cast<unsigned>(date->day()), 2);
-  PutDigits(text.data() + 6, static_cast<unsigned>(static_cast<int>(date->year())), 4);
-  return text;
+  std::array<char, 10> text{};
+  PutPair(text.data(), static_cast<unsigned>(date->month()));
+  text[2] = '/';
+  PutPair(text.data() + 3, static_cast<unsigned>(date->day()));
+  text[5] = '/';
+  PutYear(text.data() + 6, static_cast<unsigned>(static_cast<int>(date->year())));
+  return std::string(text.data(), text.size());
 }
 
 std::optional<IsoWeek> WeekOf(DateValue value) {

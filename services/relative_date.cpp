@@ -42,8 +42,12 @@ SaidFromToday Laid(std::string_view span_text, int direction, Today& today) {
   return Said(MoveBySpan(today.Get(), *span, direction));
 }
 
-SaidFromToday Moved(double days, Today& today) {
-  return Said(AddDays(today.Get(), days));
+// Today moved by whole days: the sum of day numbers, where it stays in the range. A whole day's
+// serial is its day number, and the date that the words name has no time of day.
+SaidFromToday Moved(int days, Today& today) {
+  const double day = date_line::DayNumber(today.Get()) + days;
+  if (!date_line::InRange(day)) return NoDate();
+  return Said(DateValue{day});
 }
 
 enum class Which { This, Next, Last };
