@@ -1,5 +1,4 @@
 // Reading a typed text as a date ("format a text").
-#include <algorithm>
 #include <array>
 
 #include "calendar_text.h"
@@ -147,8 +146,7 @@ bool IsWrittenDate(std::string_view text) {
 // else as yyyymmdd; six digits as mmddyy. Anything else, or a date the calendar refuses, is none.
 std::optional<DateValue> ReadCompactDate(std::string_view text) {
   text = TrimBlanks(text);
-  if ((text.size() != 6 && text.size() != 8) || !std::all_of(text.begin(), text.end(), IsDigit))
-    return std::nullopt;
+  if ((text.size() != 6 && text.size() != 8) || !text_scan::AllDigits(text)) return std::nullopt;
   const auto number = [&](std::size_t at, std::size_t count) {
     return text_scan::DigitsValue(text.substr(at, count));
   };

@@ -1,5 +1,4 @@
 // Reading and writing numbers.
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,13 +56,9 @@ bool HasNumberForm(std::string_view text, bool& grouped) {
 std::optional<double> ReadPlainWhole(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  if (text.empty() || text.size() > 15) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  const auto magnitude = static_cast<double>(value);
+  if (text.empty() || text.size() > text_scan::kDigitsExactInDouble || !text_scan::AllDigits(text))
+    return std::nullopt;
+  const auto magnitude = static_cast<double>(text_scan::DigitsValue<std::int64_t>(text));
   return negative ? -magnitude : magnitude;
 }
 
@@ -88,17 +83,10 @@ std::optional<double> TextToDouble(std::string_view text) {
 std::optional<std::int16_t> TextToInteger(std::string_view text) {
   // Plain digits, as in the parts of a date, need no floating point.
   const std::string_view trimmed = TrimBlanks(text);
-  if (!trimmed.empty() && trimmed.size() <= 5) {
-    int whole = 0;
-    bool digits = true;
-    for (char c : trimmed) {
-      digits = digits && IsDigit(c);
-      whole = whole * 10 + (c - '0');
-    }
-    if (digits) {
-      if (whole > 32767) return std::nullopt;
-      return static_cast<std::int16_t>(whole);
-    }
+  if (!trimmed.empty() && trimmed.size() <= 5 && text_scan::AllDigits(trimmed)) {
+    const int whole = text_scan::DigitsValue(trimmed);
+    if (whole > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(whole);
   }
   const auto value = TextToDouble(text);
   if (!value) return std::nullopt;

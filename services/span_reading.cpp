@@ -134,7 +134,7 @@ class Scanner {
 // The value of a count. Whole counts of up to 15 digits, the most common by far, are summed
 // directly: exact in a double.
 double CountValue(const Count& count) {
-  if (!count.fraction && count.digits.size() <= 15)
+  if (!count.fraction && count.digits.size() <= text_scan::kDigitsExactInDouble)
     return static_cast<double>(text_scan::DigitsValue<std::int64_t>(count.digits));
   return decimal_reading::ReadDecimal(count.digits).value_or(0.0);
 }

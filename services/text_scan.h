@@ -37,6 +37,19 @@ constexpr Integer DigitsValue(std::string_view digits) {
   return value;
 }
 
+// Whether every character of `text` is an ASCII digit (true for the empty text). A plain loop:
+// the texts are a few characters long, where std::all_of's unrolled search costs more than the
+// digits it checks.
+constexpr bool AllDigits(std::string_view text) {
+  for (char c : text)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
+// A run of up to this many digits is a whole number that a double holds exactly (below 2^53), so
+// that it may be summed with DigitsValue rather than read by the decimal reader.
+inline constexpr std::size_t kDigitsExactInDouble = 15;
+
 // The run of letters that `text` begins with: LeadingWord("next friday") = "next".
 constexpr std::string_view LeadingWord(std::string_view text) {
   std::size_t length = 0;

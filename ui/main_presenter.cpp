@@ -33,8 +33,9 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
       view_.SetBoxPoints(box, TablePoints(box));
     }
   } else {
-    SetBoxText(Box::FromDate, FormatDateBox(PresentDay()));
-    SetBoxText(Box::ToDate, FormatDateBox(PresentDay()));
+    const std::string today = FormatDateBox(PresentDay());
+    SetBoxText(Box::FromDate, today);
+    SetBoxText(Box::ToDate, today);
     SetBoxText(Box::Span, NumberToText(0));
   }
   int filled = 0;

@@ -65,8 +65,7 @@ mergeInto(LibraryManager.library, {
   // left where it is.
   tessavel_js_scroll_to_start: function(id, idLength) {
     const element = document.getElementById(UTF8ToString(id, idLength));
-    const focused = document.activeElement === element;
-    if (focused) element.setSelectionRange(0, 0);
+    if (document.activeElement === element) element.setSelectionRange(0, 0);
     requestAnimationFrame(() => {
       const moved = document.activeElement === element && element.selectionEnd !== 0;
       if (!moved) element.scrollLeft = 0;
