@@ -14,11 +14,12 @@ import { launch, serveSite, site, singleFile } from "../tests/web/support.mjs";
 const loads = Number(process.argv[2] || 21);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The reference: the same page, its script taken out, served from memory beside the site (the
-// deployable folder is left as the build wrote it).
+// The reference: the same page, its scripts taken out (the program's, and the head's that asks
+// for the WebAssembly), served from memory beside the site (the deployable folder is left as the
+// build wrote it).
 const page = await readFile(path.join(site, "index.html"), "utf8");
-const reference = page.replace(/<script src="tessavel.js"[^>]*><\/script>\n/, "");
-if (reference === page) throw new Error("no script to take out of the page");
+const reference = page.replace(/<script\b[^>]*>[^<]*<\/script>\n/g, "");
+if (/<script/.test(reference)) throw new Error("a script left in the static page");
 
 // Probes the page from inside as a user would find it: the moment From Date holds a date and
 // Calculate, pressed with a span of 1, fills in To Date. Tried every millisecond from the start.

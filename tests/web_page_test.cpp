@@ -149,10 +149,24 @@ TEST(PageFiles, EncodeAndHashAsTheStandardsGive) {
             "'wasm-unsafe-eval'; style-src 'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; "
             "img-src data:; connect-src data:");
   EXPECT_EQ(SitePolicy("abc"),
-            "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src "
-            "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; object-src 'none'; "
-            "base-uri 'none'");
+            "default-src 'self'; script-src 'self' 'sha256-" + Base64(Sha256(kEarlyFetchScript)) +
+                "' 'wasm-unsafe-eval'; style-src "
+                "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; object-src 'none'; "
+                "base-uri 'none'");
   EXPECT_EQ(DataUrl("image/png", "Man"), "data:image/png;base64,TWFu");
+}
+
+// The site's loader takes the request that the page's head made, and makes its own where the
+// head's script did not run; a loader that does not ask exactly once is refused, so that a new
+// compiler's output cannot fetch the WebAssembly twice, or never, without the build saying so.
+TEST(PageFiles, LoaderTakesTheRequestThatThePageMade) {
+  EXPECT_EQ(LoaderTakingEarlyFetch("go(fetch(\"tessavel.wasm\"),imports)"),
+            "go((Module&&Module.wasmFetch||fetch(\"tessavel.wasm\")),imports)");
+  EXPECT_EQ(LoaderTakingEarlyFetch("go(fetch(\"other.wasm\"))"), std::nullopt);
+  EXPECT_EQ(LoaderTakingEarlyFetch("fetch(\"tessavel.wasm\");fetch(\"tessavel.wasm\")"),
+            std::nullopt);
+  // The head's script gives the loader the name that it reads.
+  EXPECT_NE(kEarlyFetchScript.find("wasmFetch:fetch(\"tessavel.wasm\")"), std::string_view::npos);
 }
 
 }  // namespace

@@ -452,15 +452,11 @@ export const cases = [
       const byPage = count(server.requests.filter((r) => !fromWorker(r)));
       const byWorker = count(server.requests.filter(fromWorker));
       const seen = JSON.stringify({ byPage, byWorker });
-      // The WebAssembly is asked for from the page's head (a preload, CORS as fetch() asks) and
-      // compiled as it streams in: one request. WebKitGTK uses a preload only for a no-cors
-      // fetch, which Chromium fetches twice; without the preload Chromium's page works 1.3 times
-      // later. So WebKitGTK (2.4x) asks for the WebAssembly twice, and no other file.
-      const wasm = byPage["/tessavel.wasm"];
-      assert.ok(wasm === 1 || (env.engine === "webkit" && wasm === 2), `the WebAssembly: ${seen}`);
-      for (const file of ["/", "/tessavel.js", "/sw.js"]) assert.equal(byPage[file], 1, `${file}: ${seen}`);
-      const others = Object.entries(byPage).filter(([file]) => file !== "/tessavel.wasm");
-      assert.ok(others.every(([, n]) => n === 1), `a file fetched twice: ${seen}`);
+      // The WebAssembly is asked for by the page's head and taken by its script: one request
+      // in every engine, as for every other file.
+      for (const file of ["/", "/tessavel.js", "/tessavel.wasm", "/sw.js"])
+        assert.equal(byPage[file], 1, `${file}: ${seen}`);
+      assert.ok(Object.values(byPage).every((n) => n === 1), `a file fetched twice: ${seen}`);
       // The worker keeps the site's files fresh from the server (past the HTTP cache): each once.
       assert.ok(Object.values(byWorker).every((n) => n === 1), `a file kept twice: ${seen}`);
     },

@@ -23,7 +23,7 @@ async function calculates(page) {
 }
 
 describe("delivery", () => {
-  test("the site works under script-src 'self' 'wasm-unsafe-eval', with nothing refused", async () => {
+  test("the site works under the policy that it asks of its host, with nothing refused", async () => {
     const { page, problems, context } = await openPage(session.browser, session.server.url);
     await calculates(page);
     await button(page, "About").click();
@@ -38,6 +38,18 @@ describe("delivery", () => {
       assert.doesNotMatch(await readFile(file, "utf8"), /<[^>]* style=/, file);
     assert.equal(await page.locator('meta[name="description"]').count(), 1);
     await context.close();
+  });
+
+  test("under a host's policy that refuses every inline script, the script asks for the WebAssembly itself", async () => {
+    const server = await serveSite("script-src 'self' 'wasm-unsafe-eval'");
+    const { page, problems, context } = await openPage(session.browser, server.url);
+    await calculates(page);
+    // The head's request refused, and nothing else; the WebAssembly asked for once all the same.
+    assert.equal(problems.length, 1, problems.join("\n"));
+    assert.match(problems[0], /inline script/);
+    assert.equal(server.requests.filter((r) => r.path === "/tessavel.wasm" && !r.past).length, 1);
+    await context.close();
+    server.close();
   });
 
   test("offline once visited, and a new build taken on the next load", async () => {

@@ -273,7 +273,13 @@ describe("the page", () => {
       opener.evaluate((url) => window.open(url, "_blank", "popup"), session.server.url),
     ]);
     await popup.waitForSelector("html[data-ready]");
-    await Promise.all([popup.waitForEvent("close"), popup.getByRole("button", { name: "Exit" }).click()]);
+    const closed = popup.waitForEvent("close");
+    // The window may close before the browser has finished the click: the click then reports a
+    // closed page, which is what this test asks for.
+    await popup.getByRole("button", { name: "Exit" }).click().catch((error) => {
+      if (!popup.isClosed()) throw error;
+    });
+    await closed;
     assert.ok(popup.isClosed());
   });
 

@@ -1,6 +1,7 @@
 // What the browser tests share: Debian's Chromium, a small static server for the site (with the
 // Content-Security-Policy that the README asks of a server), and the page opened and ready.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
@@ -10,7 +11,9 @@ import { chromium } from "playwright-core";
 export const build = process.env.TESSAVEL_WEB_BUILD;
 export const site = path.join(build, "site");
 export const singleFile = path.join(build, "tessavel.html");
-export const sitePolicy = "script-src 'self' 'wasm-unsafe-eval'";
+// The policy that the site asks of its host (its sample headers): what its page carries itself.
+export const sitePolicy = readFileSync(path.join(build, "headers.txt"), "utf8")
+  .match(/Content-Security-Policy: (.*)/)[1];
 
 export function launch() {
   return chromium.launch({

@@ -95,9 +95,23 @@ std::string DataUrl(std::string_view media_type, std::string_view bytes) {
   return "data:" + std::string(media_type) + ";base64," + Base64(bytes);
 }
 
+std::optional<std::string> LoaderTakingEarlyFetch(std::string_view loader) {
+  constexpr std::string_view kOwnFetch = "fetch(\"tessavel.wasm\")";
+  const std::size_t at = loader.find(kOwnFetch);
+  if (at == std::string_view::npos || loader.find(kOwnFetch, at + 1) != std::string_view::npos)
+    return std::nullopt;
+  std::string taken(loader.substr(0, at));
+  taken += "(Module&&Module.wasmFetch||";
+  taken += kOwnFetch;
+  taken += ")";
+  taken += loader.substr(at + kOwnFetch.size());
+  return taken;
+}
+
 std::string SitePolicy(std::string_view style_sheet) {
-  return "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-" +
-         Base64(Sha256(style_sheet)) + "'; object-src 'none'; base-uri 'none'";
+  return "default-src 'self'; script-src 'self' 'sha256-" + Base64(Sha256(kEarlyFetchScript)) +
+         "' 'wasm-unsafe-eval'; style-src 'sha256-" + Base64(Sha256(style_sheet)) +
+         "'; object-src 'none'; base-uri 'none'";
 }
 
 std::string SingleFilePolicy(std::string_view script, std::string_view style_sheet) {

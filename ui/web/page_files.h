@@ -3,6 +3,7 @@
 // manifest.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,19 @@ std::string Base64(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 // "data:image/png;base64,..."
 std::string DataUrl(std::string_view media_type, std::string_view bytes);
+// The site's page asks for its WebAssembly from its head, its first script, so that the request
+// leaves while the page is still read, and once: a preload of it is fetched again by WebKitGTK,
+// whose preloads match only a no-cors fetch (which Chromium fetches twice).
+inline constexpr std::string_view kEarlyFetchScript =
+    "var Module={wasmFetch:fetch(\"tessavel.wasm\")}";
+// The site's loader (emscripten's output) with its own request for the WebAssembly turned into
+// the one that the page's head made; its own still where the page's script did not run (a host
+// whose policy refuses it). None where the loader does not ask exactly once.
+std::optional<std::string> LoaderTakingEarlyFetch(std::string_view loader);
+
 // The site's Content-Security-Policy, which its page carries itself for a host that sends none:
-// scripts, the WebAssembly, pictures and the manifest from the site alone, and its one style
-// sheet by its hash.
+// scripts, the WebAssembly, pictures and the manifest from the site alone, the head's one inline
+// script and its one style sheet by their hashes.
 std::string SitePolicy(std::string_view style_sheet);
 // The single file's: its one inline script and its one style sheet allowed by their hashes, the
 // compiling of WebAssembly and the data: URLs that hold its pictures and its WebAssembly, and

@@ -7,12 +7,15 @@
 //     a cache named from their content, so that each build has a cache of its own;
 //   page_generator single SITE_FOLDER SITE_FILES SINGLE_SCRIPT OUTPUT_HTML
 //     the same page in one file that opens from disk: its script inline (allowed by its hash in
-//     the page's own policy), its pictures as data: URLs, no manifest and no preloads;
+//     the page's own policy), its pictures as data: URLs, its WebAssembly inside its script;
 //   page_generator headers SITE_FOLDER SITE_FILES OUTPUT
 //     a sample of the headers that the site expects of its host, in the _headers form that
 //     static hosts read (not part of the site): its policy and nosniff for every file, the page,
 //     the manifest and the service worker asked for afresh each time (the worker keeps the site
 //     offline and knows when it is new), the rest kept for a day;
+//   page_generator loader SITE_SCRIPT
+//     the site's script, as the compiler wrote it, made to take the WebAssembly that the page's
+//     head has already asked for (written again in place);
 //   page_generator tables OUTPUT_JSON
 //     the window tables as JSON, for the tests in the browsers (not part of the site).
 #include <cctype>
@@ -96,10 +99,9 @@ int WriteSite(const std::string& site, const std::vector<SiteFile>& files) {
   // The WebAssembly is asked for at once, beside the script rather than after it.
   links.head =
       "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-      tessavel::web::SitePolicy(tessavel::web::PageStyleSheet()) +
-      "\">\n"
-      "<link rel=\"preload\" href=\"tessavel.wasm\" as=\"fetch\" type=\"application/wasm\" "
-      "crossorigin>\n"
+      tessavel::web::SitePolicy(tessavel::web::PageStyleSheet()) + "\">\n<script>" +
+      std::string(tessavel::web::kEarlyFetchScript) +
+      "</script>\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\">\n"
       // Opaque, as a home screen wants it (the program icon's clear corners would turn black).
@@ -219,11 +221,23 @@ int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
   return 0;
 }
 
+int WriteLoader(const std::string& script_path) {
+  const auto script = Read(script_path);
+  const auto taking = script ? tessavel::web::LoaderTakingEarlyFetch(*script) : std::nullopt;
+  if (!taking) {
+    std::cerr << "page_generator: " << script_path << " is not a loader that asks once for "
+              << "tessavel.wasm\n";
+    return 1;
+  }
+  return Write(script_path, *taking) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "tables" && argc == 3) return Write(argv[2], tessavel::TablesJson()) ? 0 : 1;
+  if (mode == "loader" && argc == 3) return WriteLoader(argv[2]);
   const int needed = mode == "site"      ? 4
                      : mode == "headers" ? 5
                      : mode == "worker"  ? 5
@@ -234,6 +248,7 @@ int main(int argc, char** argv) {
                  "       page_generator worker SITE_FOLDER SITE_FILES WORKER_TEMPLATE\n"
                  "       page_generator single SITE_FOLDER SITE_FILES SINGLE_SCRIPT OUTPUT_HTML\n"
                  "       page_generator headers SITE_FOLDER SITE_FILES OUTPUT\n"
+                 "       page_generator loader SITE_SCRIPT\n"
                  "       page_generator tables OUTPUT_JSON\n";
     return 2;
   }
