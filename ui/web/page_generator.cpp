@@ -223,13 +223,21 @@ int WriteSingleFile(const std::string& site, const std::vector<SiteFile>& files,
 
 int WriteLoader(const std::string& script_path) {
   const auto script = Read(script_path);
-  const auto taking = script ? tessavel::web::LoaderTakingEarlyFetch(*script) : std::nullopt;
+  if (!script) {
+    std::cerr << "page_generator: cannot read " << script_path << "\n";
+    return 1;
+  }
+  const auto taking = tessavel::web::LoaderTakingEarlyFetch(*script);
   if (!taking) {
     std::cerr << "page_generator: " << script_path << " is not a loader that asks once for "
               << "tessavel.wasm\n";
     return 1;
   }
-  return Write(script_path, *taking) ? 0 : 1;
+  if (!Write(script_path, *taking)) {
+    std::cerr << "page_generator: cannot write " << script_path << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
