@@ -149,7 +149,7 @@ TEST(PageFiles, EncodeAndHashAsTheStandardsGive) {
             "'wasm-unsafe-eval'; style-src 'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; "
             "img-src data:; connect-src data:");
   EXPECT_EQ(SitePolicy("abc"),
-            "default-src 'self'; script-src 'self' 'sha256-" + Base64(Sha256(kEarlyFetchScript)) +
+            "default-src 'self'; script-src 'self' 'sha256-" + Base64(Sha256(EarlyFetchScript())) +
                 "' 'wasm-unsafe-eval'; style-src "
                 "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='; object-src 'none'; "
                 "base-uri 'none'");
@@ -166,7 +166,7 @@ TEST(PageFiles, LoaderTakesTheRequestThatThePageMade) {
   EXPECT_EQ(LoaderTakingEarlyFetch("fetch(\"tessavel.wasm\");fetch(\"tessavel.wasm\")"),
             std::nullopt);
   // The head's script gives the loader the name that it reads.
-  EXPECT_NE(kEarlyFetchScript.find("wasmFetch:fetch(\"tessavel.wasm\")"), std::string_view::npos);
+  EXPECT_NE(EarlyFetchScript().find("wasmFetch:fetch(\"tessavel.wasm\")"), std::string::npos);
 }
 
 }  // namespace

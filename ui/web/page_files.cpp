@@ -19,6 +19,13 @@ constexpr std::array<std::uint32_t, 64> kRoundConstants{
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
+// The loader's own request for the WebAssembly, as emscripten writes it, and the page's head's
+// too: the one request, written once.
+constexpr std::string_view kOwnFetch = "fetch(\"tessavel.wasm\")";
+// Where the page's head keeps the answer to its request, in the Module object that the loader
+// reads.
+constexpr std::string_view kEarlyAnswer = "wasmFetch";
+
 constexpr std::uint32_t RotateRight(std::uint32_t value, int bits) {
   return (value >> bits) | (value << (32 - bits));
 }
@@ -95,21 +102,20 @@ std::string DataUrl(std::string_view media_type, std::string_view bytes) {
   return "data:" + std::string(media_type) + ";base64," + Base64(bytes);
 }
 
+std::string EarlyFetchScript() {
+  return "var Module={" + std::string(kEarlyAnswer) + ":" + std::string(kOwnFetch) + "}";
+}
+
 std::optional<std::string> LoaderTakingEarlyFetch(std::string_view loader) {
-  constexpr std::string_view kOwnFetch = "fetch(\"tessavel.wasm\")";
   const std::size_t at = loader.find(kOwnFetch);
   if (at == std::string_view::npos || loader.find(kOwnFetch, at + 1) != std::string_view::npos)
     return std::nullopt;
-  std::string taken(loader.substr(0, at));
-  taken += "(Module&&Module.wasmFetch||";
-  taken += kOwnFetch;
-  taken += ")";
-  taken += loader.substr(at + kOwnFetch.size());
-  return taken;
+  return std::string(loader.substr(0, at)) + "(Module&&Module." + std::string(kEarlyAnswer) + "||" +
+         std::string(kOwnFetch) + ")" + std::string(loader.substr(at + kOwnFetch.size()));
 }
 
 std::string SitePolicy(std::string_view style_sheet) {
-  return "default-src 'self'; script-src 'self' 'sha256-" + Base64(Sha256(kEarlyFetchScript)) +
+  return "default-src 'self'; script-src 'self' 'sha256-" + Base64(Sha256(EarlyFetchScript())) +
          "' 'wasm-unsafe-eval'; style-src 'sha256-" + Base64(Sha256(style_sheet)) +
          "'; object-src 'none'; base-uri 'none'";
 }

@@ -21,9 +21,9 @@ std::string Sha256(std::string_view bytes);
 std::string DataUrl(std::string_view media_type, std::string_view bytes);
 // The site's page asks for its WebAssembly from its head, its first script, so that the request
 // leaves while the page is still read, and once: a preload of it is fetched again by WebKitGTK,
-// whose preloads match only a no-cors fetch (which Chromium fetches twice).
-inline constexpr std::string_view kEarlyFetchScript =
-    "var Module={wasmFetch:fetch(\"tessavel.wasm\")}";
+// whose preloads match only a no-cors fetch (which Chromium fetches twice). The script is
+// `var Module={wasmFetch:fetch("tessavel.wasm")}`.
+std::string EarlyFetchScript();
 // The site's loader (emscripten's output) with its own request for the WebAssembly turned into
 // the one that the page's head made; its own still where the page's script did not run (a host
 // whose policy refuses it). None where the loader does not ask exactly once.

@@ -100,7 +100,7 @@ int WriteSite(const std::string& site, const std::vector<SiteFile>& files) {
   links.head =
       "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
       tessavel::web::SitePolicy(tessavel::web::PageStyleSheet()) + "\">\n<script>" +
-      std::string(tessavel::web::kEarlyFetchScript) +
+      tessavel::web::EarlyFetchScript() +
       "</script>\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon-32.png\" sizes=\"32x32\">\n"
