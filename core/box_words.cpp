@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "box_conversions.h"
 #include "date_description.h"
 #include "user_texts.h"
 
@@ -19,26 +20,34 @@ std::string SpanBoxDescription(std::string_view from_text, std::string_view to_t
   return span_text.empty() ? std::string() : std::string(texts::kNotASpan);
 }
 
-BoxWords DescribeBoxes(const PerBox<std::string>& texts) {
+BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decision) {
   BoxWords words;
-  const std::string& from = texts[Box::FromDate];
-  const std::string& to = texts[Box::ToDate];
   for (const BoxFacts& box : kBoxTable) {
-    const std::string& text = texts[box.box];
     std::string& beside = words.beside[box.box];
     std::string& answered = words.answered[box.box];
     switch (box.holds) {
       case BoxHolds::Date:
-        beside = DateBoxDescription(text);
+        if (!boxes.Empty(box.box)) {
+          const auto& date = boxes.Date(box.box);
+          beside = date ? DateInWords(*date) : std::string(texts::kNotADate);
+        }
         answered = beside;
         break;
       case BoxHolds::Span:
-        beside = SpanBoxDescription(from, to, text);
-        answered = DescribeSpanOverwrite(from, to, text).value_or(beside);
+        if (auto description = DescribeSpanBox(boxes))
+          beside = std::move(*description);
+        else if (!boxes.Empty(box.box))
+          beside = texts::kNotASpan;
+        answered = DescribeSpanOverwrite(boxes, decision).value_or(beside);
         break;
     }
   }
   return words;
+}
+
+BoxWords DescribeBoxes(const PerBox<std::string>& texts) {
+  const BoxReadings boxes(texts);
+  return DescribeBoxes(boxes, Decide(boxes));
 }
 
 std::string AnswerLine(const PerBox<std::string>& answered) {

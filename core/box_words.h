@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "box_readings.h"
 #include "boxes.h"
+#include "calculate.h"
 
 namespace tessavel {
 
@@ -27,11 +29,14 @@ std::string SpanBoxDescription(std::string_view from_text, std::string_view to_t
 // (kBoxTable) describes it, a span against the From Date and the To Date; and `answered`, what
 // the answer line tells of it, the same but for the Span with all three boxes filled and a Span
 // that does not join the dates, where it says what Calculate will write instead
-// (DescribeSpanOverwrite): the boxes beside it keep telling what they hold.
+// (DescribeSpanOverwrite, from Calculate's decision): the boxes beside it keep telling what they
+// hold. Each box is read once, for the words and the decision alike.
 struct BoxWords {
   PerBox<std::string> beside;
   PerBox<std::string> answered;
 };
+BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decision);
+// The same, the boxes read and the decision made here.
 BoxWords DescribeBoxes(const PerBox<std::string>& texts);
 
 // The answer line: what the boxes tell, each after the name the table says it as, one line of

@@ -6,16 +6,12 @@
 //   Box::FromDate   txtFromDate   ?from=   "From: Monday, December 1, 1997 (week 49)"   a date
 //   Box::ToDate     txtToDate     ?to=     "To: ..."                                    a date
 //   Box::Span       txtSpan       ?span=   "Span: 30 days later"                        a span
-// with the message that says the box is wrong ("The From Date is in error"), after which the
-// focus goes into that box.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
-
-#include "user_texts.h"
 
 namespace tessavel {
 
@@ -34,15 +30,14 @@ struct BoxFacts {
   std::string_view said_as;    // how the answer line names it ("From: ...")
   int answer_line_row;         // which line of the answer line tells it, from 1
   BoxHolds holds;
-  std::string_view named_by;  // the Calculate command's message that says it is wrong
 };
 
 // clang-format off
 inline constexpr std::array kBoxTable{
-  //       box            control        parameter  said as  row  holds           named by
-  BoxFacts{Box::FromDate, "txtFromDate", "from",    "From",  1,   BoxHolds::Date, texts::kFromDateInError},
-  BoxFacts{Box::ToDate,   "txtToDate",   "to",      "To",    1,   BoxHolds::Date, texts::kToDateInError},
-  BoxFacts{Box::Span,     "txtSpan",     "span",    "Span",  2,   BoxHolds::Span, texts::kSpanInvalid},
+  //       box            control        parameter  said as  row  holds
+  BoxFacts{Box::FromDate, "txtFromDate", "from",    "From",  1,   BoxHolds::Date},
+  BoxFacts{Box::ToDate,   "txtToDate",   "to",      "To",    1,   BoxHolds::Date},
+  BoxFacts{Box::Span,     "txtSpan",     "span",    "Span",  2,   BoxHolds::Span},
 };
 // clang-format on
 
@@ -68,14 +63,6 @@ inline constexpr std::array<Box, kBoxCount> kBoxes = [] {
 
 constexpr const BoxFacts& FactsOf(Box box) {
   return kBoxTable[BoxIndex(box)];
-}
-
-// The box that a message of the Calculate command names: the box it says is wrong; for "Too many
-// fields missing!", which names none, none.
-constexpr std::optional<Box> BoxNamedBy(std::string_view message) {
-  for (const BoxFacts& facts : kBoxTable)
-    if (!facts.named_by.empty() && facts.named_by == message) return facts.box;
-  return std::nullopt;
 }
 
 // The box whose text box is `control`; none for any other control.

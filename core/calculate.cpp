@@ -1,9 +1,9 @@
 // The Calculate command, step by step. Each step that can fail runs under the handler armed
 // before it; arming a handler replaces the one armed before. The message handlers end the
-// command; BeepAndResume beeps and lets the command go on with its next step.
+// command; BeepAndResume beeps and lets the command go on with its next step. What the run does
+// to the window is recorded in order, for the window to be given it (Perform) or for the words
+// to tell it before it is done.
 #include "calculate.h"
-
-#include "box_conversions.h"
 
 namespace tessavel {
 namespace {
@@ -12,43 +12,53 @@ enum class Handler { None, FromDateError, ToDateError, SpanError, BeepAndResume 
 
 class CalculateRun {
  public:
-  explicit CalculateRun(CalculateWindow& window) : window_(window) {}
+  explicit CalculateRun(const BoxReadings& boxes) : boxes_(boxes) {}
 
-  void Execute() {
-    // Each box is read once, here: a road writes only the box that it fills in, which it read
-    // as empty, so the later steps see the texts as they were, but for the Span emptied below.
-    for (Box box : kValues) texts_[box] = window_.BoxText(box);
+  CalculateDecision Execute() && {
     int MissingCount = 0;
     for (Box box : kValues)
-      if (texts_[box].empty()) ++MissingCount;
+      if (boxes_.Empty(box)) ++MissingCount;
     // All three filled: the Span is computed again from the two dates.
     if (MissingCount == 0) {
-      window_.SetBoxText(Box::Span, "");
-      texts_[Box::Span].clear();
+      Write(Box::Span, "");
+      span_emptied_ = true;
     }
-    if (MissingCount > 1) return Complain(kTooManyFieldsMissing);
-    if (texts_[Box::FromDate].empty() && !FromDateRoad()) return;
-    if (texts_[Box::ToDate].empty() && !ToDateRoad()) return;
-    if (texts_[Box::Span].empty()) SpanRoad();
+    if (MissingCount > 1) {
+      Complain(kTooManyFieldsMissing);
+      return std::move(decision_);
+    }
+    if (IsEmpty(Box::FromDate) && !FromDateRoad()) return std::move(decision_);
+    if (IsEmpty(Box::ToDate) && !ToDateRoad()) return std::move(decision_);
+    if (IsEmpty(Box::Span)) SpanRoad();
+    return std::move(decision_);
   }
 
  private:
+  // A road writes only the box that it fills in, which it found empty: the other boxes stay as
+  // they were read, but for the Span emptied at the start.
+  bool IsEmpty(Box box) const { return boxes_.Empty(box) || (box == Box::Span && span_emptied_); }
+
   void Arm(Handler handler) { armed_ = handler; }
 
   // Runs the armed handler for the step that just failed. True when the command goes on.
   bool Raise() {
     switch (armed_) {
       case Handler::FromDateError:
+        decision_.in_error = Box::FromDate;
         Complain(kFromDateInError);
         return false;
       case Handler::ToDateError:
+        decision_.in_error = Box::ToDate;
         Complain(kToDateInError);
         return false;
       case Handler::SpanError:
-        window_.ShowMessage(kSpanInvalid, std::nullopt, std::nullopt);
+        decision_.in_error = Box::Span;
+        Show(kSpanInvalid, std::nullopt, std::nullopt);
         return false;
       case Handler::BeepAndResume:
-        window_.Beep();
+        decision_.outcome = CalculateOutcome::Beeped;
+        decision_.effects.push_back(
+            {CalculateEffect::Kind::Beep, Box::FromDate, {}, std::nullopt, std::nullopt});
         return true;
       case Handler::None:
         break;
@@ -56,65 +66,127 @@ class CalculateRun {
     return false;  // no step fails without a handler armed
   }
 
-  void Complain(std::string_view message) {
-    window_.ShowMessage(message, kExclamationOk, kComplainTitle);
+  void Complain(std::string_view message) { Show(message, kExclamationOk, kComplainTitle); }
+
+  void Show(std::string_view message, std::optional<int> flags,
+            std::optional<std::string_view> title) {
+    decision_.outcome = CalculateOutcome::Refused;
+    decision_.effects.push_back(
+        {CalculateEffect::Kind::ShowMessage, Box::FromDate, std::string(message), flags, title});
   }
 
-  // Reads a date box: its parts are split before the box's handler is armed, and the date is
-  // built under it. False when the box is in error, which ends the command.
+  void Write(Box box, std::string text) {
+    decision_.effects.push_back(
+        {CalculateEffect::Kind::WriteBox, box, std::move(text), std::nullopt, std::nullopt});
+  }
+
+  // Reads a date box: its parts are split before the box's handler is armed (splitting never
+  // fails), and the date is built under it. False when the box is in error, which ends the
+  // command.
   bool ReadDate(Box box, Handler error, std::optional<DateValue>& date) {
-    const DateBoxParts texts = SplitDateBox(texts_[box]);
     Arm(error);
-    date = BuildDateBox(texts);
+    date = boxes_.Date(box);
     return date || Raise();
   }
 
   // From = To - Span. False when the command ends here.
   bool FromDateRoad() {
-    return DateRoad(Box::ToDate, Handler::ToDateError, to_, -1, Box::FromDate, from_);
+    decision_.road = CalculateRoad::FromDateRoad;
+    return DateRoad(Box::ToDate, Handler::ToDateError, decision_.to, -1, Box::FromDate,
+                    decision_.from);
   }
 
   // To = From + Span. False when the command ends here.
   bool ToDateRoad() {
-    return DateRoad(Box::FromDate, Handler::FromDateError, from_, +1, Box::ToDate, to_);
+    decision_.road = CalculateRoad::ToDateRoad;
+    return DateRoad(Box::FromDate, Handler::FromDateError, decision_.from, +1, Box::ToDate,
+                    decision_.to);
   }
 
-  // The two date roads are one sequence on mirrored boxes: read the given date, then the
-  // Span (days, or a span in calendar terms), move the date by the Span in `direction` (months
-  // first, then days), and write the result. Beyond the calendar
-  // the beep sounds and the unset result is written, which is the empty text.
+  // The two date roads are one sequence on mirrored boxes: read the given date, then the Span
+  // (days, or a span in calendar terms), move the date by the Span in `direction` (months first,
+  // then days), and write the result. Beyond the calendar the beep sounds and the unset result
+  // is written, which is the empty text.
   bool DateRoad(Box given_box, Handler given_error, std::optional<DateValue>& given, int direction,
                 Box result_box, std::optional<DateValue>& result) {
     if (!ReadDate(given_box, given_error, given)) return false;
     Arm(Handler::SpanError);
-    const std::optional<CalendarSpan> span = ReadSpanInTerms(texts_[Box::Span]);
-    if (!span) return Raise();
+    decision_.span = boxes_.Span();
+    if (!decision_.span) return Raise();
     Arm(Handler::BeepAndResume);
-    result = MoveBySpan(*given, *span, direction);
+    result = MoveBySpan(*given, *decision_.span, direction);
     if (!result && !Raise()) return false;
-    window_.SetBoxText(result_box, FormatDateBox(result));
+    Write(result_box, FormatDateBox(result));
     return true;
   }
 
   // Span = To - From; the command ends after it.
   void SpanRoad() {
-    if (!ReadDate(Box::FromDate, Handler::FromDateError, from_)) return;
-    if (!ReadDate(Box::ToDate, Handler::ToDateError, to_)) return;
-    window_.SetBoxText(Box::Span, FormatSpan(DaysBetween(*from_, *to_)));
+    decision_.road = CalculateRoad::SpanRoad;
+    if (!ReadDate(Box::FromDate, Handler::FromDateError, decision_.from)) return;
+    if (!ReadDate(Box::ToDate, Handler::ToDateError, decision_.to)) return;
+    const double days = DaysBetween(*decision_.from, *decision_.to);
+    decision_.span.emplace().days = days;
+    Write(Box::Span, FormatSpan(days));
   }
 
-  CalculateWindow& window_;
+  const BoxReadings& boxes_;
   Handler armed_ = Handler::None;
-  PerBox<std::string> texts_;  // the boxes as the run read them
-  // Working values: unset at the start of every run.
-  std::optional<DateValue> from_;
-  std::optional<DateValue> to_;
+  bool span_emptied_ = false;
+  // The working values and what the run does: unset at the start of every run.
+  CalculateDecision decision_;
 };
 
 }  // namespace
 
-void Calculate(CalculateWindow& window) {
-  CalculateRun(window).Execute();
+std::optional<Box> CalculateDecision::Filled() const {
+  if (outcome == CalculateOutcome::Refused) return std::nullopt;
+  switch (road) {
+    case CalculateRoad::FromDateRoad:
+      return Box::FromDate;
+    case CalculateRoad::ToDateRoad:
+      return Box::ToDate;
+    case CalculateRoad::SpanRoad:
+      return Box::Span;
+    case CalculateRoad::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+const std::string* CalculateDecision::TextWritten(Box box) const {
+  const std::string* written = nullptr;
+  for (const CalculateEffect& effect : effects)
+    if (effect.kind == CalculateEffect::Kind::WriteBox && effect.box == box) written = &effect.text;
+  return written;
+}
+
+CalculateDecision Decide(const BoxReadings& boxes) {
+  return CalculateRun(boxes).Execute();
+}
+
+void Perform(const CalculateDecision& decision, CalculateWindow& window) {
+  for (const CalculateEffect& effect : decision.effects) {
+    switch (effect.kind) {
+      case CalculateEffect::Kind::WriteBox:
+        window.SetBoxText(effect.box, effect.text);
+        break;
+      case CalculateEffect::Kind::ShowMessage:
+        window.ShowMessage(effect.text, effect.flags, effect.title);
+        break;
+      case CalculateEffect::Kind::Beep:
+        window.Beep();
+        break;
+    }
+  }
+}
+
+CalculateDecision Calculate(CalculateWindow& window) {
+  PerBox<std::string> texts;
+  for (Box box : kValues) texts[box] = window.BoxText(box);
+  CalculateDecision decision = Decide(BoxReadings(std::move(texts)));
+  Perform(decision, window);
+  return decision;
 }
 
 }  // namespace tessavel

@@ -21,7 +21,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "box_readings.h"
 #include "boxes.h"
 #include "user_texts.h"
 
@@ -50,6 +52,51 @@ using texts::kSpanInvalid;
 using texts::kToDateInError;
 using texts::kTooManyFieldsMissing;
 
-void Calculate(CalculateWindow& window);
+// The road that a run takes: none where it ends before one (too many fields missing).
+enum class CalculateRoad { None, FromDateRoad, ToDateRoad, SpanRoad };
+
+// How a run ends: its box written; a message box that ends it; the beep of a result beyond the
+// calendar (the result box then written empty).
+enum class CalculateOutcome { Answered, Refused, Beeped };
+
+// One thing that a run does to the window, in the order it does it.
+struct CalculateEffect {
+  enum class Kind { WriteBox, ShowMessage, Beep };
+  Kind kind;
+  Box box = Box::FromDate;                // WriteBox: the box written
+  std::string text;                       // WriteBox: its new text; ShowMessage: the message
+  std::optional<int> flags;               // ShowMessage
+  std::optional<std::string_view> title;  // ShowMessage
+  friend bool operator==(const CalculateEffect&, const CalculateEffect&) = default;
+};
+
+// What Calculate does with three texts, decided once: everything that says what Calculate will
+// do or did (the answer line, the words of the Span, the focus after a message, the page's
+// answer to a link) reads this.
+//   "12/01/1997", "", "30"          ToDateRoad, Answered: To Date written "12/31/1997"
+//   "12/01/1997", "12/31/1997", "9" SpanRoad, Answered: Span emptied, then written "30"
+//   "", "13/45/1997", "30"          FromDateRoad, Refused, in error: the To Date
+//   "", "", "30"                    None, Refused ("Too many fields missing!"), no box in error
+struct CalculateDecision {
+  CalculateRoad road = CalculateRoad::None;
+  CalculateOutcome outcome = CalculateOutcome::Answered;
+  std::optional<Box> in_error;           // the box that a message says is wrong
+  std::vector<CalculateEffect> effects;  // what the run does to the window, in order
+  // The values that the road read or computed; none where it did not get that far.
+  std::optional<DateValue> from;
+  std::optional<DateValue> to;
+  std::optional<CalendarSpan> span;
+
+  // The box that the road fills in, and the text it writes there, where the run wrote one.
+  std::optional<Box> Filled() const;
+  const std::string* TextWritten(Box box) const;
+};
+
+// Runs the Calculate command on the boxes as read, recording what it does instead of doing it.
+CalculateDecision Decide(const BoxReadings& boxes);
+// Does to the window what the decision says, in order.
+void Perform(const CalculateDecision& decision, CalculateWindow& window);
+// The command on a window: its boxes read once, the decision made and performed.
+CalculateDecision Calculate(CalculateWindow& window);
 
 }  // namespace tessavel

@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "box_readings.h"
+
 namespace tessavel {
+
+struct CalculateDecision;
 
 // The date that a date box holds, with its weekday, as ReadDateBox reads it:
 //   "12/01/1997"  -> "Monday, December 1, 1997"
@@ -46,18 +50,18 @@ std::optional<std::string> DescribeDateBox(std::string_view box_text);
 //   From 12/31/9999, 1       -> "Beyond 01/01/0100 to 12/31/9999"
 //   "Beyond" also when Calculate would find the result beyond the range, and, with no date to
 //   count from, for a span longer than the range itself.
+std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes);
 std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
                                            std::string_view span_text);
 
-// With all three boxes filled, what Calculate will write in the Span box where the Span does not
-// join the two dates (laid from the From Date it does not reach the To Date, nor laid back from
-// the To Date the From Date): the days between the dates in words, and how to lay the Span
-// instead. None where the Span joins the dates, where a box is empty, or where one does not read
-// (Calculate would complain).
+// With all three boxes filled, what Calculate will write in the Span box, as the decision says,
+// where the Span does not join the two dates (laid from the From Date it does not reach the To
+// Date, nor laid back from the To Date the From Date): the days between the dates in words, and
+// how to lay the Span instead. None where the Span joins the dates, where Calculate takes another
+// road, or where it would complain.
 //   12/14/2026, 12/25/2026, "3 months" -> "Calculate will write the days between the dates: 11
 //     days later (1 week and 4 days; 9 weekdays). To lay the Span, empty the To Date."
-std::optional<std::string> DescribeSpanOverwrite(std::string_view from_text,
-                                                 std::string_view to_text,
-                                                 std::string_view span_text);
+std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
+                                                 const CalculateDecision& decision);
 
 }  // namespace tessavel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "box_conversions.h"
+#include "calculate.h"
 #include "date_description.h"
 #include "user_texts.h"
 
@@ -136,16 +137,15 @@ bool ReachesBack(DateValue from, const CalendarSpan& span, DateValue to) {
 
 }  // namespace
 
-std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
-                                           std::string_view span_text) {
-  const auto from = ReadDateBox(from_text);
-  const auto to = ReadDateBox(to_text);
+std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
+  const auto& from = boxes.Date(Box::FromDate);
+  const auto& to = boxes.Date(Box::ToDate);
   // An empty Span box: the days that Calculate would write there.
-  if (span_text.empty()) {
+  if (boxes.Empty(Box::Span)) {
     if (!from || !to) return std::nullopt;
     return DescribeSpan(DaysBetween(*from, *to), from, +1.0, Say::CalendarTerms);
   }
-  const auto span = ReadSpanInTerms(span_text);
+  const auto& span = boxes.Span();
   if (!span) return std::nullopt;
   const std::optional<DateValue> anchor = from ? from : to;
   const int direction = from ? +1 : -1;
@@ -167,17 +167,26 @@ std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::stri
   return DescribeSpan(days, anchor, direction, Say::Days);
 }
 
-std::optional<std::string> DescribeSpanOverwrite(std::string_view from_text,
-                                                 std::string_view to_text,
-                                                 std::string_view span_text) {
-  if (from_text.empty() || to_text.empty() || span_text.empty()) return std::nullopt;
-  const auto from = ReadDateBox(from_text);
-  const auto to = ReadDateBox(to_text);
-  const auto span = ReadSpanInTerms(span_text);
-  if (!from || !to || !span) return std::nullopt;
-  if (Reaches(*from, *span, *to) || ReachesBack(*from, *span, *to)) return std::nullopt;
+std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
+                                           std::string_view span_text) {
+  return DescribeSpanBox(
+      BoxReadings({std::string(from_text), std::string(to_text), std::string(span_text)}));
+}
+
+std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
+                                                 const CalculateDecision& decision) {
+  // Only a Span that the user gave is overwritten: Calculate empties it first, then the Span road
+  // writes the days between the dates.
+  if (decision.road != CalculateRoad::SpanRoad || boxes.Empty(Box::Span) ||
+      decision.outcome != CalculateOutcome::Answered)
+    return std::nullopt;
+  const auto& span = boxes.Span();
+  if (!span) return std::nullopt;
+  const DateValue from = *decision.from;
+  const DateValue to = *decision.to;
+  if (Reaches(from, *span, to) || ReachesBack(from, *span, to)) return std::nullopt;
   return std::string(texts::kWillWriteDaysBetween) +
-         DescribeSpan(DaysBetween(*from, *to), from, +1.0, Say::CalendarTerms) +
+         DescribeSpan(DaysBetween(from, to), from, +1.0, Say::CalendarTerms) +
          std::string(texts::kToLayTheSpan);
 }
 

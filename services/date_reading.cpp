@@ -214,11 +214,16 @@ SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
   const std::string_view word = text_scan::LeadingWord(text);
   const auto weekday = WeekdayNamed(word);
   if (!weekday) return {};
-  std::string_view rest = TrimBlanks(text.substr(word.size()));
+  // The weekday's name stands apart from the date, by blanks or a comma: "friday12/25/2026" is
+  // no date with its weekday.
+  std::string_view rest = text.substr(word.size());
+  if (rest.empty() || !(IsBlank(rest.front()) || rest.front() == ',')) return {};
+  rest = TrimBlanks(rest);
   if (!rest.empty() && rest.front() == ',') rest = TrimBlanks(rest.substr(1));
   if (rest.empty()) return {};
   const SaidFromToday none{true, std::nullopt};
-  std::string_view week_text;
+  // Brackets after the date hold its week, and never nothing: "(week 52)", not "()".
+  std::optional<std::string_view> week_text;
   if (rest.back() == ')') {
     const std::size_t open = rest.rfind('(');
     if (open == std::string_view::npos) return none;
@@ -228,9 +233,9 @@ SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
   const auto date = ReadDateForm(rest, today);
   if (!date) return none;
   if (date_line::DayOfWeek(date->serial) != static_cast<unsigned>(*weekday)) return none;
-  if (!week_text.empty()) {
+  if (week_text) {
     const auto year = static_cast<int>(date_line::CivilDate(date->serial).year());
-    if (ReadWeek(week_text, year) != WeekOf(*date)) return none;
+    if (ReadWeek(*week_text, year) != WeekOf(*date)) return none;
   }
   return SaidFromToday{true, date};
 }

@@ -117,7 +117,9 @@ SaidFromToday ReadFromToday(std::string_view text, Today& today) {
   }
   if (SameLetters(word, "tomorrow")) return after.empty() ? Moved(1, today) : NoDate();
   if (SameLetters(word, "yesterday")) return after.empty() ? Moved(-1, today) : NoDate();
-  if (SameLetters(word, "in")) return Laid(rest, +1, today);
+  // "in" and its span stand apart: "in3 weeks" is no date.
+  if (SameLetters(word, "in"))
+    return !rest.empty() && IsBlank(rest.front()) ? Laid(rest, +1, today) : NoDate();
   const std::optional<Which> which = SameLetters(word, "this")   ? std::optional(Which::This)
                                      : SameLetters(word, "next") ? std::optional(Which::Next)
                                      : SameLetters(word, "last") ? std::optional(Which::Last)

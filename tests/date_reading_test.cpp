@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/box_conversions.h"
 #include "services/calendar_text.h"
 #include "support/pinned_clock.h"
 
@@ -286,6 +287,45 @@ TEST(FormatText, ReadsTodayFromTheClockWhenTheTextIsRead) {
   EXPECT_EQ(FormatText("today"), "12/14/2026");
   clock.Set({2026, 12, 18, 0, 0, 0});
   EXPECT_EQ(FormatText("next friday"), "12/25/2026");
+}
+
+// Today from the clock is the day, not the moment: a fraction of a day counts from midnight, so
+// at 18:00 half a day more does not reach the day after.
+TEST(FormatText, LaysASpanFromTodaysMidnightWhateverTheTimeOfDay) {
+  const testing_support::PinnedClock clock({2026, 12, 13, 18, 0, 0});
+  EXPECT_EQ(FormatText("in 1.5 days"), "12/14/2026");
+  EXPECT_EQ(FormatText("1.5 days ago"), "12/11/2026");
+  EXPECT_EQ(FormatText("today + 0.75 days"), "12/13/2026");
+}
+
+// A word is read only whole, and words stand apart by blanks: a word that begins as one that the
+// box reads, a word run into the next, or empty brackets where the week goes are no dates. A text
+// that is no form at all comes back as typed, to be cut by position (and refused there).
+TEST(FormatText, ReadsOnlyWholeWordsThatStandApart) {
+  const FromTodayCase cases[] = {
+      {kToday, "todays", "todays"},
+      {kToday, "tomorrows", "tomorrows"},
+      {kToday, "lastly friday", "lastly friday"},
+      {kToday, "inn 3 weeks", "inn 3 weeks"},
+      {kToday, "fridays", "fridays"},
+      {kToday, "friday12/25/2026", "friday12/25/2026"},
+      {kToday, "in3 weeks", ""},
+      {kToday, "friday 12/25/2026 ()", ""},
+      {kToday, "friday 12/25/2026 ( )", ""},
+      // The same words apart read as before.
+      {kToday, "in 3 weeks", "01/03/2027"},
+      {kToday, "in\t3 weeks", "01/03/2027"},
+      {kToday, "friday 12/25/2026", "12/25/2026"},
+      {kToday, "friday,12/25/2026", "12/25/2026"},
+      {kToday, "friday 12/25/2026 (week 52)", "12/25/2026"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatText(c.text, c.today), c.date);
+    if (std::string_view(c.date).find('/') == std::string_view::npos) {
+      EXPECT_FALSE(ReadDateBox(c.text)) << "read as " << FormatDateValue(ReadDateBox(c.text));
+    }
+  }
 }
 
 }  // namespace

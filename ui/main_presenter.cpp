@@ -32,32 +32,29 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
       writing_ = false;
       view_.SetBoxPoints(box, TablePoints(box));
     }
+    const PerBox<std::string> texts = ReadBoxes();
+    int filled = 0;
+    for (const Box box : kValues) filled += texts[box].empty() ? 0 : 1;
+    if (filled == 2) RunCalculate(texts, /*quiet=*/true);
   } else {
     const std::string today = FormatDateBox(PresentDay());
-    SetBoxText(Box::FromDate, today);
-    SetBoxText(Box::ToDate, today);
-    SetBoxText(Box::Span, NumberToText(0));
+    Write(Box::FromDate, today);
+    Write(Box::ToDate, today);
+    Write(Box::Span, NumberToText(0));
   }
-  int filled = 0;
-  for (const Box box : kValues) filled += view_.BoxText(box).empty() ? 0 : 1;
-  if (any_given && filled == 2) RunCalculate(/*quiet=*/true);
   DescribeBoxes();
 }
 
 void MainPresenter::Pressed(layout::Command command) {
   switch (command) {
     case layout::Command::Calculate: {
-      PerBox<std::string> before;
-      for (const Box box : kBoxes) before[box] = view_.BoxText(box);
-      if (!RunCalculate(/*quiet=*/false)) return;
+      const PerBox<std::string> texts = ReadBoxes();
+      const CalculateDecision decision = RunCalculate(texts, /*quiet=*/false);
+      if (decision.outcome != CalculateOutcome::Answered) return;
       // The question that Calculate answered: the values that it read, not the one it wrote.
       PerBox<std::optional<std::string>> asked;
-      int empty = 0;
-      for (const Box box : kValues) empty += before[box].empty() ? 1 : 0;
-      for (const Box box : kValues) {
-        const bool written = empty == 0 ? box == Box::Span : before[box].empty();
-        if (!written) asked[box] = before[box];
-      }
+      for (const Box box : kValues)
+        if (box != decision.Filled()) asked[box] = texts[box];
       view_.Calculated(asked);
       return;
     }
@@ -73,18 +70,43 @@ void MainPresenter::Pressed(layout::Command command) {
   }
 }
 
-bool MainPresenter::RunCalculate(bool quiet) {
-  quiet_ = quiet;
-  refused_ = false;
-  Calculate(*this);
-  quiet_ = false;
+PerBox<std::string> MainPresenter::ReadBoxes() const {
+  PerBox<std::string> texts;
+  for (const Box box : kBoxes) texts[box] = view_.BoxText(box);
+  return texts;
+}
+
+CalculateDecision MainPresenter::RunCalculate(const PerBox<std::string>& texts, bool quiet) {
+  CalculateDecision decision = Decide(BoxReadings(texts));
+  PerBox<std::string> now = texts;
+  for (const CalculateEffect& effect : decision.effects) {
+    switch (effect.kind) {
+      case CalculateEffect::Kind::WriteBox:
+        Write(effect.box, effect.text);
+        now[effect.box] = effect.text;
+        break;
+      case CalculateEffect::Kind::ShowMessage: {
+        if (quiet) break;
+        // The box that the message says is wrong, ready to be typed over; where it names none
+        // (too many fields missing), the first empty box.
+        std::optional<Box> focus = decision.in_error;
+        for (const Box box : kValues)
+          if (!focus && now[box].empty()) focus = box;
+        view_.ShowMessage(effect.text, effect.flags, effect.title, focus.value_or(Box::FromDate));
+        break;
+      }
+      case CalculateEffect::Kind::Beep:
+        if (!quiet) view_.Beep();
+        break;
+    }
+  }
   // Every box whole; after a message, the box that it names has the focus with its text
   // selected, which showing it from its start would undo.
   for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
-  if (!refused_)
+  if (decision.outcome == CalculateOutcome::Answered)
     for (const Box box : kBoxes) view_.ShowFromStart(box);
   DescribeBoxes();
-  return !refused_;
+  return decision;
 }
 
 void MainPresenter::TextChanged(Box box) {
@@ -99,9 +121,8 @@ void MainPresenter::FocusLeft(Box box) {
 }
 
 void MainPresenter::DescribeBoxes() {
-  PerBox<std::string> texts;
-  for (const Box box : kBoxes) texts[box] = view_.BoxText(box);
-  const BoxWords words = tessavel::DescribeBoxes(texts);
+  const BoxReadings boxes(ReadBoxes());
+  const BoxWords words = tessavel::DescribeBoxes(boxes, Decide(boxes));
   for (const Box box : kBoxes) view_.Describe(box, words.beside[box]);
   // A status line that is written again is told again: only a new answer is shown.
   std::string answer = AnswerLine(words.answered);
@@ -114,28 +135,11 @@ void MainPresenter::Rescaled() {
   for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
 }
 
-void MainPresenter::SetBoxText(Box box, const std::string& text) {
+void MainPresenter::Write(Box box, const std::string& text) {
   FitText(box, text);
   writing_ = true;
   view_.WriteBoxText(box, text);
   writing_ = false;
-}
-
-void MainPresenter::ShowMessage(std::string_view prompt, std::optional<int> flags,
-                                std::optional<std::string_view> title) {
-  refused_ = true;
-  if (quiet_) return;
-  // The box that the message names, ready to be typed over; where it names none (too many
-  // fields missing), the first empty box.
-  std::optional<Box> focus = BoxNamedBy(prompt);
-  for (const Box box : kValues)
-    if (!focus && view_.BoxText(box).empty()) focus = box;
-  view_.ShowMessage(prompt, flags, title, focus.value_or(Box::FromDate));
-}
-
-void MainPresenter::Beep() {
-  refused_ = true;
-  if (!quiet_) view_.Beep();
 }
 
 void MainPresenter::FitText(Box box, const std::string& text) {

@@ -30,7 +30,7 @@
 
 namespace tessavel {
 
-class MainPresenter final : private CalculateWindow {
+class MainPresenter final {
  public:
   explicit MainPresenter(MainView& view) : view_(view) {}
   MainPresenter(const MainPresenter&) = delete;
@@ -57,23 +57,19 @@ class MainPresenter final : private CalculateWindow {
   void Rescaled();
 
  private:
-  // The Calculate command's window: the view's boxes, written through the presenter.
-  std::string BoxText(Box box) const override { return view_.BoxText(box); }
-  void SetBoxText(Box box, const std::string& text) override;
-  void ShowMessage(std::string_view prompt, std::optional<int> flags,
-                   std::optional<std::string_view> title) override;
-  void Beep() override;
-
-  // Runs the Calculate command; true when it wrote an answer (no message, no beep). Quiet, it
-  // shows no message and sounds no beep.
-  bool RunCalculate(bool quiet);
+  // The boxes' texts, each read once from the view.
+  PerBox<std::string> ReadBoxes() const;
+  // Runs the Calculate command on `texts`, the boxes as they are: decided once, then its writes,
+  // message and beep given to the view. Quiet, it shows no message and sounds no beep. After a
+  // message the focus goes to the box that the decision says is wrong.
+  CalculateDecision RunCalculate(const PerBox<std::string>& texts, bool quiet);
+  // Writes a box's text as the program does, fitted to the box.
+  void Write(Box box, const std::string& text);
   // Draws the box's text whole, in the table's font or a smaller size of it.
   void FitText(Box box, const std::string& text);
 
   MainView& view_;
   bool writing_ = false;      // the presenter, not the user, is changing a box
-  bool quiet_ = false;        // Calculate's messages and beep are not shown
-  bool refused_ = false;      // Calculate showed a message or beeped
   std::string answer_shown_;  // the answer line as the view shows it (the table's is empty)
 };
 

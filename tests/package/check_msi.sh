@@ -50,6 +50,15 @@ check "msiexec /i installs it without a question" $?
 cmp -s "$exe" "$programs/Tessavel/Tessavel.exe"
 check "Tessavel.exe is in %LocalAppData%\\Programs\\Tessavel" $?
 code=$(product_code "$msi")
+# Windows Installer counts each component by its GUID across every product on the machine: each
+# was drawn at random once and must stay the same from version to version, or an upgrade leaves a
+# component behind or takes another product's.
+components=$(msiinfo export "$msi" Component | awk -F'\t' 'NR > 3 { print $1 "=" $2 }' | tr -d '\r' | sort)
+expected=$(printf '%s\n' "Program={E4B7BA07-A60D-420E-B777-2628A150309B}" \
+  "StartMenuShortcut={46FC1DE1-FD76-4DB5-8541-E4F954B6BBA3}" \
+  "UserProgramsFolder={0CE87C89-8AC8-4ADF-AC1B-6F5B9DBD8703}" | sort)
+[ "$components" = "$expected" ]
+check "each component keeps the GUID it was given" $? "$(echo $components)"
 
 # The shortcut: its target is the program, its icon the program's icon.
 read -r target icon_file < <(python3 - "$shortcut" <<'PY'

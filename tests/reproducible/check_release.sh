@@ -7,6 +7,9 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/tessavel-release-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# The first folder holds an earlier release's file, which the release replaces, never keeps.
+mkdir "$work/here"
+echo "an earlier release" >"$work/here/Tessavel-0.9.0.msi"
 "$source_dir/scripts/release" --from-builds "$work/here"
 "$source_dir/scripts/release" "$work/elsewhere"
 failed=0
