@@ -49,6 +49,29 @@ TEST(DescribeBoxes, DescribesEachBoxAsWhatItHolds) {
             "Span, empty the To Date.");
 }
 
+// What Calculate will write is said as the words say a Span in days once it is written: in
+// calendar terms, from a month on.
+TEST(DescribeBoxes, SaysWhatCalculateWillWriteAsTheWordsWillSayItAfterwards) {
+  const BoxWords before = DescribeBoxes(Boxes("01/31/2024", "03/01/2024", "1"));
+  EXPECT_EQ(before.answered[Box::Span],
+            "Calculate will write the days between the dates: 1 month and 1 day later (4 weeks "
+            "and 2 days; 22 weekdays). To lay the Span, empty the To Date.");
+  const BoxWords after = DescribeBoxes(Boxes("01/31/2024", "03/01/2024", "30"));
+  EXPECT_NE(before.answered[Box::Span].find(after.answered[Box::Span]), std::string::npos)
+      << after.answered[Box::Span];
+}
+
+// The words of the answer line read Calculate's decision: nothing is said to be written where
+// Calculate would complain instead, or where it takes a road that writes a date.
+TEST(DescribeBoxes, SaysNothingWillBeWrittenWhereCalculateTakesNoSpanRoad) {
+  for (const auto& texts :
+       {Boxes("12/01/1997", "", "14"), Boxes("", "12/02/1997", "14"),
+        Boxes("12/01/1997", "13/45/1997", "14"), Boxes("x", "12/02/1997", "1")}) {
+    const BoxWords words = DescribeBoxes(texts);
+    EXPECT_EQ(words.answered[Box::Span], words.beside[Box::Span]) << texts[Box::FromDate];
+  }
+}
+
 TEST(AnswerLine, SaysTheDatesThenTheSpanLeavingOutWhatTellsNothing) {
   const struct {
     PerBox<std::string> words;

@@ -251,6 +251,55 @@ TEST(Calculate, WritesOnlyTheBoxThatWasEmpty) {
   EXPECT_EQ(beyond.writes, std::vector<Box>{Box::ToDate});
 }
 
+// The decision names the road, how the run ends and the box that a message says is wrong; the
+// window is given exactly what the decision holds.
+TEST(Decide, NamesTheRoadTheOutcomeAndTheBoxInError) {
+  using enum CalculateRoad;
+  using enum CalculateOutcome;
+  const struct {
+    std::array<const char*, 3> texts;
+    CalculateRoad road;
+    CalculateOutcome outcome;
+    std::optional<Box> in_error;
+    std::optional<Box> filled;
+  } cases[] = {
+      {{"12/01/1997", "", "30"}, ToDateRoad, Answered, {}, Box::ToDate},
+      {{"", "12/31/1997", "30"}, FromDateRoad, Answered, {}, Box::FromDate},
+      {{"12/01/1997", "12/31/1997", ""}, SpanRoad, Answered, {}, Box::Span},
+      {{"12/01/1997", "12/31/1997", "99"}, SpanRoad, Answered, {}, Box::Span},
+      {{"", "", "30"}, None, Refused, {}, {}},
+      {{"", "", ""}, None, Refused, {}, {}},
+      {{"", "13/45/1997", "x"}, FromDateRoad, Refused, Box::ToDate, {}},
+      {{"", "12/31/1997", "x"}, FromDateRoad, Refused, Box::Span, {}},
+      {{"x", "", "x"}, ToDateRoad, Refused, Box::FromDate, {}},
+      {{"12/01/1997", "", "1.5 months"}, ToDateRoad, Refused, Box::Span, {}},
+      {{"x", "y", ""}, SpanRoad, Refused, Box::FromDate, {}},
+      {{"12/01/1997", "y", "9"}, SpanRoad, Refused, Box::ToDate, {}},
+      // Messages name the box whatever its text says: a date box that holds a message's words.
+      {{"The To Date is in error", "", "1"}, ToDateRoad, Refused, Box::FromDate, {}},
+      {{"12/01/1997", "", "1e7"}, ToDateRoad, Beeped, {}, Box::ToDate},
+      {{"", "12/01/1997", "1e7"}, FromDateRoad, Beeped, {}, Box::FromDate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.texts[0] << " | " << c.texts[1] << " | " << c.texts[2]);
+    const CalculateDecision decision = Decide(BoxReadings({c.texts[0], c.texts[1], c.texts[2]}));
+    EXPECT_EQ(decision.road, c.road);
+    EXPECT_EQ(decision.outcome, c.outcome);
+    EXPECT_EQ(decision.in_error, c.in_error);
+    EXPECT_EQ(decision.Filled(), c.filled);
+    // The window gets what was decided, and what it got is what the decision says it wrote.
+    FakeCalculateWindow window(c.texts[0], c.texts[1], c.texts[2]);
+    EXPECT_EQ(Calculate(window).effects, decision.effects);
+    for (const Box box : kValues) {
+      if (const std::string* written = decision.TextWritten(box)) {
+        EXPECT_EQ(window.boxes[box], *written);
+      } else {
+        EXPECT_EQ(window.boxes[box], c.texts[BoxIndex(box)]);
+      }
+    }
+  }
+}
+
 // Whatever is typed, the command ends in exactly one of: a result written into the empty box,
 // one message, or a beep.
 TEST(Calculate, AnyTextGivesAResultAMessageOrABeep) {
