@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/box_conversions.h"
+#include "core/box_words.h"
 #include "core/calculate.h"
 #include "core/date_description.h"
 
@@ -32,6 +33,11 @@ void RunRoad(benchmark::State& state, const PerBox<std::string>& typed, Box resu
     Calculate(window);
     benchmark::DoNotOptimize(window.boxes);
   }
+}
+
+// What one keystroke tells: every box's words and the answer line, from the boxes as typed.
+void Keystroke(benchmark::State& state, const PerBox<std::string>& typed) {
+  for (auto _ : state) benchmark::DoNotOptimize(AnswerLine(DescribeBoxes(typed).answered));
 }
 
 void BM_ReadSpanInTerms(benchmark::State& state) {
@@ -83,6 +89,12 @@ BENCHMARK_CAPTURE(RunRoad, FromDateInWeekdays, Typed("", "12/25/2026", "10 busin
 BENCHMARK_CAPTURE(RunRoad, ToDateWrittenDate, Typed("12/18/2026", "", "30"), Box::ToDate);
 BENCHMARK_CAPTURE(RunRoad, ToDateNextFriday, Typed("next friday", "", "30"), Box::ToDate);
 BENCHMARK_CAPTURE(RunRoad, ToDateInThreeWeeks, Typed("in 3 weeks", "", "30"), Box::ToDate);
+// A keystroke's words: the window as it opens, a date and a span, two dates, and all three
+// filled where the Span does not join the dates (the answer line says what Calculate will write).
+BENCHMARK_CAPTURE(Keystroke, AtStart, Typed("12/14/2026", "12/14/2026", "0"));
+BENCHMARK_CAPTURE(Keystroke, DateAndSpan, Typed("12/01/1997", "", "30"));
+BENCHMARK_CAPTURE(Keystroke, TwoDates, Typed("12/01/1997", "01/02/1999", ""));
+BENCHMARK_CAPTURE(Keystroke, AllThreeInMonths, Typed("12/14/2026", "12/25/2026", "3 months"));
 BENCHMARK(BM_DescribeDateBoxWithTheWeek);
 BENCHMARK(BM_ReadSpanInTerms);
 BENCHMARK(BM_ReadDateBox);

@@ -18,15 +18,27 @@ namespace tessavel {
 class BoxReadings {
  public:
   explicit BoxReadings(PerBox<std::string> texts) : texts_(std::move(texts)) {}
+  // The boxes whose texts `text_of(box)` gives, each asked once, kept where they are read.
+  template <typename TextOf>
+  static BoxReadings Read(const TextOf& text_of) {
+    BoxReadings boxes;
+    for (const Box box : kBoxes) boxes.texts_[box] = text_of(box);
+    return boxes;
+  }
 
   const std::string& Text(Box box) const { return texts_[box]; }
   // Only the empty text is empty: a box of blanks is filled.
   bool Empty(Box box) const { return texts_[box].empty(); }
   // What a date box reads as (ReadDateBox); none where it is no date.
-  const std::optional<DateValue>& Date(Box box) const {
-    auto& read = dates_[box];
-    if (!read) read = ReadDateBox(texts_[box]);
-    return *read;
+  std::optional<DateValue> Date(Box box) const {
+    Reading& read = dates_[box];
+    if (read == Reading::Unread) {
+      const std::optional<DateValue> date = ReadDateBox(texts_[box]);
+      read = date ? Reading::Date : Reading::NoDate;
+      if (date) date_values_[box] = *date;
+    }
+    if (read == Reading::NoDate) return std::nullopt;
+    return date_values_[box];
   }
   // What the Span box reads as (ReadSpanInTerms); none where it is no span.
   const std::optional<CalendarSpan>& Span() const {
@@ -35,8 +47,13 @@ class BoxReadings {
   }
 
  private:
+  BoxReadings() = default;
   PerBox<std::string> texts_;
-  mutable PerBox<std::optional<std::optional<DateValue>>> dates_;
+  // Each date box once read: kept as a plain value and a mark, which reads back in the pieces
+  // it was written in.
+  enum class Reading : unsigned char { Unread, NoDate, Date };
+  mutable PerBox<Reading> dates_{};
+  mutable PerBox<DateValue> date_values_{};
   mutable std::optional<std::optional<CalendarSpan>> span_;
 };
 

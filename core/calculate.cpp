@@ -12,31 +12,27 @@ enum class Handler { None, FromDateError, ToDateError, SpanError, BeepAndResume 
 
 class CalculateRun {
  public:
-  explicit CalculateRun(const BoxReadings& boxes) : boxes_(boxes) {}
+  CalculateRun(const BoxReadings& boxes, CalculateDecision& decision)
+      : boxes_(boxes), decision_(decision) {}
 
-  CalculateDecision Execute() && {
+  void Execute() {
     int MissingCount = 0;
     for (Box box : kValues)
       if (boxes_.Empty(box)) ++MissingCount;
     // All three filled: the Span is computed again from the two dates.
-    if (MissingCount == 0) {
-      Write(Box::Span, "");
-      span_emptied_ = true;
-    }
-    if (MissingCount > 1) {
-      Complain(kTooManyFieldsMissing);
-      return std::move(decision_);
-    }
-    if (IsEmpty(Box::FromDate) && !FromDateRoad()) return std::move(decision_);
-    if (IsEmpty(Box::ToDate) && !ToDateRoad()) return std::move(decision_);
+    if (MissingCount == 0) decision_.span_emptied = true;
+    if (MissingCount > 1) return Complain(kTooManyFieldsMissing);
+    if (IsEmpty(Box::FromDate) && !FromDateRoad()) return;
+    if (IsEmpty(Box::ToDate) && !ToDateRoad()) return;
     if (IsEmpty(Box::Span)) SpanRoad();
-    return std::move(decision_);
   }
 
  private:
   // A road writes only the box that it fills in, which it found empty: the other boxes stay as
   // they were read, but for the Span emptied at the start.
-  bool IsEmpty(Box box) const { return boxes_.Empty(box) || (box == Box::Span && span_emptied_); }
+  bool IsEmpty(Box box) const {
+    return boxes_.Empty(box) || (box == Box::Span && decision_.span_emptied);
+  }
 
   void Arm(Handler handler) { armed_ = handler; }
 
@@ -57,8 +53,6 @@ class CalculateRun {
         return false;
       case Handler::BeepAndResume:
         decision_.outcome = CalculateOutcome::Beeped;
-        decision_.effects.push_back(
-            {CalculateEffect::Kind::Beep, Box::FromDate, {}, std::nullopt, std::nullopt});
         return true;
       case Handler::None:
         break;
@@ -71,13 +65,12 @@ class CalculateRun {
   void Show(std::string_view message, std::optional<int> flags,
             std::optional<std::string_view> title) {
     decision_.outcome = CalculateOutcome::Refused;
-    decision_.effects.push_back(
-        {CalculateEffect::Kind::ShowMessage, Box::FromDate, std::string(message), flags, title});
+    decision_.message = CalculateMessage{message, flags, title};
   }
 
   void Write(Box box, std::string text) {
-    decision_.effects.push_back(
-        {CalculateEffect::Kind::WriteBox, box, std::move(text), std::nullopt, std::nullopt});
+    decision_.written = box;
+    decision_.written_text = std::move(text);
   }
 
   // Reads a date box: its parts are split before the box's handler is armed (splitting never
@@ -111,10 +104,10 @@ class CalculateRun {
                 Box result_box, std::optional<DateValue>& result) {
     if (!ReadDate(given_box, given_error, given)) return false;
     Arm(Handler::SpanError);
-    decision_.span = boxes_.Span();
-    if (!decision_.span) return Raise();
+    const std::optional<CalendarSpan>& span = boxes_.Span();
+    if (!span) return Raise();
     Arm(Handler::BeepAndResume);
-    result = MoveBySpan(*given, *decision_.span, direction);
+    result = MoveBySpan(*given, *span, direction);
     if (!result && !Raise()) return false;
     Write(result_box, FormatDateBox(result));
     return true;
@@ -125,66 +118,41 @@ class CalculateRun {
     decision_.road = CalculateRoad::SpanRoad;
     if (!ReadDate(Box::FromDate, Handler::FromDateError, decision_.from)) return;
     if (!ReadDate(Box::ToDate, Handler::ToDateError, decision_.to)) return;
-    const double days = DaysBetween(*decision_.from, *decision_.to);
-    decision_.span.emplace().days = days;
-    Write(Box::Span, FormatSpan(days));
+    Write(Box::Span, FormatSpan(DaysBetween(*decision_.from, *decision_.to)));
   }
 
   const BoxReadings& boxes_;
   Handler armed_ = Handler::None;
-  bool span_emptied_ = false;
   // The working values and what the run does: unset at the start of every run.
-  CalculateDecision decision_;
+  CalculateDecision& decision_;
 };
 
 }  // namespace
 
-std::optional<Box> CalculateDecision::Filled() const {
-  if (outcome == CalculateOutcome::Refused) return std::nullopt;
-  switch (road) {
-    case CalculateRoad::FromDateRoad:
-      return Box::FromDate;
-    case CalculateRoad::ToDateRoad:
-      return Box::ToDate;
-    case CalculateRoad::SpanRoad:
-      return Box::Span;
-    case CalculateRoad::None:
-      break;
-  }
-  return std::nullopt;
-}
-
 const std::string* CalculateDecision::TextWritten(Box box) const {
-  const std::string* written = nullptr;
-  for (const CalculateEffect& effect : effects)
-    if (effect.kind == CalculateEffect::Kind::WriteBox && effect.box == box) written = &effect.text;
-  return written;
+  if (written == box) return &written_text;
+  static const std::string kEmptied;
+  if (span_emptied && box == Box::Span) return &kEmptied;
+  return nullptr;
 }
 
 CalculateDecision Decide(const BoxReadings& boxes) {
-  return CalculateRun(boxes).Execute();
+  CalculateDecision decision;
+  CalculateRun(boxes, decision).Execute();
+  return decision;
 }
 
 void Perform(const CalculateDecision& decision, CalculateWindow& window) {
-  for (const CalculateEffect& effect : decision.effects) {
-    switch (effect.kind) {
-      case CalculateEffect::Kind::WriteBox:
-        window.SetBoxText(effect.box, effect.text);
-        break;
-      case CalculateEffect::Kind::ShowMessage:
-        window.ShowMessage(effect.text, effect.flags, effect.title);
-        break;
-      case CalculateEffect::Kind::Beep:
-        window.Beep();
-        break;
-    }
-  }
+  if (decision.span_emptied) window.SetBoxText(Box::Span, "");
+  if (decision.message)
+    window.ShowMessage(decision.message->prompt, decision.message->flags, decision.message->title);
+  if (decision.outcome == CalculateOutcome::Beeped) window.Beep();
+  if (decision.written) window.SetBoxText(*decision.written, decision.written_text);
 }
 
 CalculateDecision Calculate(CalculateWindow& window) {
-  PerBox<std::string> texts;
-  for (Box box : kValues) texts[box] = window.BoxText(box);
-  CalculateDecision decision = Decide(BoxReadings(std::move(texts)));
+  const auto boxes = BoxReadings::Read([&](Box box) { return window.BoxText(box); });
+  CalculateDecision decision = Decide(boxes);
   Perform(decision, window);
   return decision;
 }

@@ -21,7 +21,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "box_readings.h"
 #include "boxes.h"
@@ -59,20 +58,20 @@ enum class CalculateRoad { None, FromDateRoad, ToDateRoad, SpanRoad };
 // calendar (the result box then written empty).
 enum class CalculateOutcome { Answered, Refused, Beeped };
 
-// One thing that a run does to the window, in the order it does it.
-struct CalculateEffect {
-  enum class Kind { WriteBox, ShowMessage, Beep };
-  Kind kind;
-  Box box = Box::FromDate;                // WriteBox: the box written
-  std::string text;                       // WriteBox: its new text; ShowMessage: the message
-  std::optional<int> flags;               // ShowMessage
-  std::optional<std::string_view> title;  // ShowMessage
-  friend bool operator==(const CalculateEffect&, const CalculateEffect&) = default;
+// A message box that ends a run: its text, its flags and title (none: no icon, the application
+// title).
+struct CalculateMessage {
+  std::string_view prompt;
+  std::optional<int> flags;
+  std::optional<std::string_view> title;
+  friend bool operator==(const CalculateMessage&, const CalculateMessage&) = default;
 };
 
 // What Calculate does with three texts, decided once: everything that says what Calculate will
 // do or did (the answer line, the words of the Span, the focus after a message, the page's
-// answer to a link) reads this.
+// answer to a link) reads this. A run does to the window, in this order: the Span emptied (all
+// three filled); then the message that ends it, or the beep and the result box written (beyond
+// the calendar: written empty), or the result box written.
 //   "12/01/1997", "", "30"          ToDateRoad, Answered: To Date written "12/31/1997"
 //   "12/01/1997", "12/31/1997", "9" SpanRoad, Answered: Span emptied, then written "30"
 //   "", "13/45/1997", "30"          FromDateRoad, Refused, in error: the To Date
@@ -80,15 +79,16 @@ struct CalculateEffect {
 struct CalculateDecision {
   CalculateRoad road = CalculateRoad::None;
   CalculateOutcome outcome = CalculateOutcome::Answered;
-  std::optional<Box> in_error;           // the box that a message says is wrong
-  std::vector<CalculateEffect> effects;  // what the run does to the window, in order
-  // The values that the road read or computed; none where it did not get that far.
+  std::optional<Box> in_error;  // the box that the message says is wrong
+  bool span_emptied = false;    // all three were filled: the Span emptied first
+  std::optional<CalculateMessage> message;
+  std::optional<Box> written;  // the box that the road fills in, and its new text
+  std::string written_text;
+  // The dates that the road read or computed; none where it did not get that far.
   std::optional<DateValue> from;
   std::optional<DateValue> to;
-  std::optional<CalendarSpan> span;
 
-  // The box that the road fills in, and the text it writes there, where the run wrote one.
-  std::optional<Box> Filled() const;
+  // The text that the run leaves in `box` where it writes it.
   const std::string* TextWritten(Box box) const;
 };
 

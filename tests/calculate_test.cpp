@@ -286,10 +286,18 @@ TEST(Decide, NamesTheRoadTheOutcomeAndTheBoxInError) {
     EXPECT_EQ(decision.road, c.road);
     EXPECT_EQ(decision.outcome, c.outcome);
     EXPECT_EQ(decision.in_error, c.in_error);
-    EXPECT_EQ(decision.Filled(), c.filled);
-    // The window gets what was decided, and what it got is what the decision says it wrote.
+    EXPECT_EQ(decision.outcome == Refused ? std::nullopt : decision.written, c.filled);
+    // The window gets what was decided: the message, the beep, and the texts it says it wrote.
     FakeCalculateWindow window(c.texts[0], c.texts[1], c.texts[2]);
-    EXPECT_EQ(Calculate(window).effects, decision.effects);
+    Calculate(window);
+    std::vector<Shown> shown;
+    if (decision.message)
+      shown.push_back({std::string(decision.message->prompt), decision.message->flags,
+                       decision.message->title
+                           ? std::optional<std::string>(*decision.message->title)
+                           : std::nullopt});
+    if (decision.outcome == Beeped) shown.push_back(kBeep);
+    EXPECT_EQ(window.shown, shown);
     for (const Box box : kValues) {
       if (const std::string* written = decision.TextWritten(box)) {
         EXPECT_EQ(window.boxes[box], *written);

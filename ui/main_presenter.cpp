@@ -54,7 +54,7 @@ void MainPresenter::Pressed(layout::Command command) {
       // The question that Calculate answered: the values that it read, not the one it wrote.
       PerBox<std::optional<std::string>> asked;
       for (const Box box : kValues)
-        if (box != decision.Filled()) asked[box] = texts[box];
+        if (box != decision.written) asked[box] = texts[box];
       view_.Calculated(asked);
       return;
     }
@@ -77,29 +77,10 @@ PerBox<std::string> MainPresenter::ReadBoxes() const {
 }
 
 CalculateDecision MainPresenter::RunCalculate(const PerBox<std::string>& texts, bool quiet) {
-  CalculateDecision decision = Decide(BoxReadings(texts));
-  PerBox<std::string> now = texts;
-  for (const CalculateEffect& effect : decision.effects) {
-    switch (effect.kind) {
-      case CalculateEffect::Kind::WriteBox:
-        Write(effect.box, effect.text);
-        now[effect.box] = effect.text;
-        break;
-      case CalculateEffect::Kind::ShowMessage: {
-        if (quiet) break;
-        // The box that the message says is wrong, ready to be typed over; where it names none
-        // (too many fields missing), the first empty box.
-        std::optional<Box> focus = decision.in_error;
-        for (const Box box : kValues)
-          if (!focus && now[box].empty()) focus = box;
-        view_.ShowMessage(effect.text, effect.flags, effect.title, focus.value_or(Box::FromDate));
-        break;
-      }
-      case CalculateEffect::Kind::Beep:
-        if (!quiet) view_.Beep();
-        break;
-    }
-  }
+  const CalculateDecision decision = Decide(BoxReadings(texts));
+  performing_ = Performing{&decision, quiet};
+  Perform(decision, *this);
+  performing_ = {};
   // Every box whole; after a message, the box that it names has the focus with its text
   // selected, which showing it from its start would undo.
   for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
@@ -107,6 +88,25 @@ CalculateDecision MainPresenter::RunCalculate(const PerBox<std::string>& texts, 
     for (const Box box : kBoxes) view_.ShowFromStart(box);
   DescribeBoxes();
   return decision;
+}
+
+void MainPresenter::SetBoxText(Box box, const std::string& text) {
+  Write(box, text);
+}
+
+void MainPresenter::ShowMessage(std::string_view prompt, std::optional<int> flags,
+                                std::optional<std::string_view> title) {
+  if (performing_.quiet) return;
+  // The box that the decision says is wrong, ready to be typed over; where it names none (too
+  // many fields missing), the first empty box.
+  std::optional<Box> focus = performing_.decision->in_error;
+  for (const Box box : kValues)
+    if (!focus && view_.BoxText(box).empty()) focus = box;
+  view_.ShowMessage(prompt, flags, title, focus.value_or(Box::FromDate));
+}
+
+void MainPresenter::Beep() {
+  if (!performing_.quiet) view_.Beep();
 }
 
 void MainPresenter::TextChanged(Box box) {

@@ -30,7 +30,7 @@
 
 namespace tessavel {
 
-class MainPresenter final {
+class MainPresenter final : private CalculateWindow {
  public:
   explicit MainPresenter(MainView& view) : view_(view) {}
   MainPresenter(const MainPresenter&) = delete;
@@ -57,6 +57,15 @@ class MainPresenter final {
   void Rescaled();
 
  private:
+  // The window that Calculate's decision is performed on: the view's boxes, written through the
+  // presenter; its message and beep shown unless quiet, the focus after a message in the box
+  // that the decision says is wrong.
+  std::string BoxText(Box box) const override { return view_.BoxText(box); }
+  void SetBoxText(Box box, const std::string& text) override;
+  void ShowMessage(std::string_view prompt, std::optional<int> flags,
+                   std::optional<std::string_view> title) override;
+  void Beep() override;
+
   // The boxes' texts, each read once from the view.
   PerBox<std::string> ReadBoxes() const;
   // Runs the Calculate command on `texts`, the boxes as they are: decided once, then its writes,
@@ -69,7 +78,12 @@ class MainPresenter final {
   void FitText(Box box, const std::string& text);
 
   MainView& view_;
-  bool writing_ = false;      // the presenter, not the user, is changing a box
+  bool writing_ = false;  // the presenter, not the user, is changing a box
+  struct Performing {
+    const CalculateDecision* decision = nullptr;
+    bool quiet = false;  // Calculate's message and beep are not shown
+  };
+  Performing performing_;     // the decision being performed on the view
   std::string answer_shown_;  // the answer line as the view shows it (the table's is empty)
 };
 
