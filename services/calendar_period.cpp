@@ -1,5 +1,5 @@
 // The calendar between two dates: years, months and days.
-#include "calendar_text.h"
+#include "calendar_period.h"
 #include "date_line.h"
 
 namespace tessavel {

@@ -49,8 +49,9 @@ std::optional<DateValue> AddWeekdays(DateValue value, double weekdays) {
   if (!date_line::InRange(day)) return std::nullopt;
   if (weekdays == 0) return DateValue{day};
   const std::int64_t since_monday = DaysSinceMonday(day);
-  const std::int64_t monday = since_monday - since_monday % 7;
-  std::int64_t weekday = since_monday % 7;  // 0 Monday ... 6 Sunday
+  // Days into the week, Monday to Sunday: 0 to 4 the weekdays, 5 and 6 the weekend.
+  std::int64_t weekday = (date_line::WeekdayOf(day) - std::chrono::Monday).count();
+  const std::int64_t monday = since_monday - weekday;
   const auto count = static_cast<std::int64_t>(std::fabs(weekdays));
   std::int64_t result = 0;
   if (weekdays > 0) {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calendar_text.h"
+#include "date_serial.h"
 
 namespace tessavel::date_line {
 
@@ -72,7 +72,7 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-// The English weekday names, Sunday first (as std::chrono::weekday's C encoding counts them):
+// The English weekday names, in the order of std::chrono::weekday's C encoding (Sunday first):
 // read (in any case, or their first three letters) and written.
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
@@ -122,11 +122,11 @@ template <const auto& names>
   return std::nullopt;
 }
 
-// The day of the week of a day number, as std::chrono::weekday's C encoding counts it (0 for
-// Sunday): 30 December 1899, day 0, was a Saturday.
-inline unsigned DayOfWeek(double day_number) {
-  const auto day = static_cast<long long>(day_number);
-  return static_cast<unsigned>(((day + 6) % 7 + 7) % 7);
+// The day of the week of a day number: 30 December 1899, day 0, was a Saturday. Days of the
+// week are std::chrono::weekday everywhere, and their arithmetic is its own: (to - from) is the
+// days from one to the next on or after it, 0 to 6.
+inline std::chrono::weekday WeekdayOf(double day_number) {
+  return std::chrono::Saturday + std::chrono::days{static_cast<long long>(day_number) % 7};
 }
 
 }  // namespace tessavel::date_line

@@ -1,8 +1,8 @@
 // Reading a typed text as a date ("format a text").
 #include <array>
 
-#include "calendar_text.h"
 #include "date_line.h"
+#include "date_reading.h"
 #include "relative_date.h"
 #include "text_scan.h"
 
@@ -232,7 +232,7 @@ SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
   }
   const auto date = ReadDateForm(rest, today);
   if (!date) return none;
-  if (date_line::DayOfWeek(date->serial) != static_cast<unsigned>(*weekday)) return none;
+  if (date_line::WeekdayOf(date->serial) != *weekday) return none;
   if (week_text) {
     const auto year = static_cast<int>(date_line::CivilDate(date->serial).year());
     if (ReadWeek(*week_text, year) != WeekOf(*date)) return none;

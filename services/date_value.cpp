@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "calendar_text.h"
 #include "date_line.h"
+#include "date_value.h"
 
 namespace tessavel {
 
@@ -82,8 +82,7 @@ std::optional<IsoWeek> WeekOf(DateValue value) {
   if (!date) return std::nullopt;
   // The Thursday of the date's week, Monday to Sunday, names the week's year and its place.
   const sys_days day{*date};
-  const auto days_since_monday = static_cast<int>(weekday{day}.iso_encoding()) - 1;
-  const sys_days thursday = day + days{3 - days_since_monday};
+  const sys_days thursday = day - (weekday{day} - Monday) + (Thursday - Monday);
   const year_month_day thursday_date{thursday};
   const sys_days first_day{thursday_date.year() / January / 1};
   return IsoWeek{static_cast<int>(thursday_date.year()),

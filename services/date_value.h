@@ -26,15 +26,9 @@
 #include <optional>
 #include <string>
 
+#include "date_serial.h"
+
 namespace tessavel {
-
-struct DateValue {
-  double serial = 0.0;  // OLE Automation date
-  friend bool operator==(DateValue, DateValue) = default;
-};
-
-inline constexpr double kFirstDateSerial = -657434.0;  // 01/01/0100
-inline constexpr double kLastDateSerial = 2958465.0;   // 12/31/9999
 
 // The midnight that starts the day of `value` (see the straight time line above):
 // 35765.75 gives 35765, -1.25 gives -1.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "calendar_text.h"
 #include "date_line.h"
+#include "local_time.h"
 
 namespace tessavel {
 namespace {

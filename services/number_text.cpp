@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "calendar_text.h"
 #include "decimal_reading.h"
+#include "number_text.h"
 #include "shortest_decimal.h"
 #include "text_scan.h"
 

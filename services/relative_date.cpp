@@ -52,19 +52,20 @@ SaidFromToday Moved(int days, Today& today) {
 
 enum class Which { This, Next, Last };
 
-// That weekday (0 Sunday ... 6 Saturday): this one, on or after today; the next one after today;
-// the last one before today.
-SaidFromToday OnWeekday(Which which, int weekday, Today& today) {
-  const auto from = static_cast<int>(date_line::DayOfWeek(today.Get().serial));
+// That weekday: this one, on or after today; the next one after today; the last one before
+// today.
+SaidFromToday OnWeekday(Which which, std::chrono::weekday weekday, Today& today) {
+  using std::chrono::days;
+  const std::chrono::weekday from = date_line::WeekdayOf(today.Get().serial);
   switch (which) {
     case Which::This:
-      return Moved((weekday - from + 7) % 7, today);
+      return Moved(static_cast<int>((weekday - from).count()), today);
     case Which::Next:
-      return Moved((weekday - from + 6) % 7 + 1, today);
+      return Moved(static_cast<int>((weekday - (from + days{1})).count()) + 1, today);
     case Which::Last:
       break;
   }
-  return Moved(-((from - weekday + 6) % 7 + 1), today);
+  return Moved(-static_cast<int>(((from - days{1}) - weekday).count()) - 1, today);
 }
 
 // "this", "next" or "last" and the word after it: a weekday, or (but after "this") a week, a
@@ -91,10 +92,10 @@ DateValue Today::Get() {
   return *date_;
 }
 
-std::optional<int> WeekdayNamed(std::string_view word) {
+std::optional<std::chrono::weekday> WeekdayNamed(std::string_view word) {
   const auto day = date_line::NamedIn<date_line::kWeekdayNames>(word);
   if (!day) return std::nullopt;
-  return static_cast<int>(*day);
+  return std::chrono::weekday{static_cast<unsigned>(*day)};
 }
 
 SaidFromToday ReadFromToday(std::string_view text, Today& today) {

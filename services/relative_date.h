@@ -27,6 +27,7 @@
 // is a date with its weekday, which date_reading.h reads.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -52,8 +53,8 @@ struct SaidFromToday {
 };
 SaidFromToday ReadFromToday(std::string_view text, Today& today);
 
-// The day of the week (0 Sunday ... 6 Saturday) that a word names, in any case, in full or by its
-// first three letters: "fri", "Friday"; none for any other word.
-std::optional<int> WeekdayNamed(std::string_view word);
+// The day of the week that a word names, in any case, in full or by its first three letters:
+// "fri", "Friday"; none for any other word.
+std::optional<std::chrono::weekday> WeekdayNamed(std::string_view word);
 
 }  // namespace tessavel

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calendar_text.h"
+#include "utf8_text.h"
 
 namespace tessavel {
 namespace {
