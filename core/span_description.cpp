@@ -161,9 +161,9 @@ std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
   if (from && to && !Reaches(*from, *span, *to) && ReachesBack(*from, *span, *to))
     return DescribeSpan(DaysBetween(*from, *to), from, +1, Say::Days);
   // Years, months or weekdays: the days they lay from the date, told in days.
-  const auto laid = MoveBySpan(*anchor, *span, direction);
-  if (!laid) return Beyond();
-  const double days = direction * DaysBetween(*anchor, *laid);
+  const auto reached = MoveBySpan(*anchor, *span, direction);
+  if (!reached) return Beyond();
+  const double days = direction * DaysBetween(*anchor, *reached);
   return DescribeSpan(days, anchor, direction, Say::Days);
 }
 

@@ -209,19 +209,20 @@ std::optional<IsoWeek> ReadWeek(std::string_view text, int date_year) {
 // "Friday, December 25, 2026 (week 52)", "fri 12/25/2026". Not so where the text does not begin
 // with a weekday's name and a date after it; no date where the weekday or the week is not the
 // date's own.
-SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
+FormReading ReadWithWeekday(std::string_view text, Today& today) {
   text = TrimBlanks(text);
   const std::string_view word = text_scan::LeadingWord(text);
   const auto weekday = WeekdayNamed(word);
-  if (!weekday) return {};
+  if (!weekday) return FormReading::OtherForm();
   // The weekday's name stands apart from the date, by blanks or a comma: "friday12/25/2026" is
   // no date with its weekday.
   std::string_view rest = text.substr(word.size());
-  if (rest.empty() || !(IsBlank(rest.front()) || rest.front() == ',')) return {};
+  if (rest.empty() || !(IsBlank(rest.front()) || rest.front() == ','))
+    return FormReading::OtherForm();
   rest = TrimBlanks(rest);
   if (!rest.empty() && rest.front() == ',') rest = TrimBlanks(rest.substr(1));
-  if (rest.empty()) return {};
-  const SaidFromToday none{true, std::nullopt};
+  if (rest.empty()) return FormReading::OtherForm();
+  const FormReading none = FormReading::NoDate();
   // Brackets after the date hold its week, and never nothing: "(week 52)", not "()".
   std::optional<std::string_view> week_text;
   if (rest.back() == ')') {
@@ -237,7 +238,7 @@ SaidFromToday ReadWithWeekday(std::string_view text, Today& today) {
     const auto year = static_cast<int>(date_line::CivilDate(date->serial).year());
     if (ReadWeek(*week_text, year) != WeekOf(*date)) return none;
   }
-  return SaidFromToday{true, date};
+  return FormReading::Of(date);
 }
 
 std::string FormatTextIn(std::string_view text, Today& today) {
@@ -249,9 +250,9 @@ std::string FormatTextIn(std::string_view text, Today& today) {
     if (const auto date = ReadDateForm(text, today)) return FormatDateValue(date);
   // Said from today, or with its weekday first: a text that is one of those forms and names no
   // date is no date, rather than a text read by position.
-  SaidFromToday said = ReadFromToday(text, today);
-  if (!said.said) said = ReadWithWeekday(text, today);
-  if (said.said) return FormatDateValue(said.date);
+  FormReading reading = ReadFromToday(text, today);
+  if (!reading.OfTheForm()) reading = ReadWithWeekday(text, today);
+  if (reading.OfTheForm()) return FormatDateValue(reading.Date());
   return std::string(text);
 }
 

@@ -24,53 +24,49 @@ std::optional<std::string_view> BeforeLastWord(std::string_view text, std::strin
   return TrimBlanks(before);
 }
 
-SaidFromToday Said(std::optional<DateValue> date) {
-  return SaidFromToday{true, date};
+FormReading NoDate() {
+  return FormReading::NoDate();
 }
 
-SaidFromToday NoDate() {
-  return SaidFromToday{true, std::nullopt};
-}
-
-// `span_text` laid from today, forwards (+1) or back (-1): a span in calendar terms without a
-// sign; anything else says no date.
-SaidFromToday Laid(std::string_view span_text, int direction, Today& today) {
+// Today with `span_text` added (+1) or subtracted (-1): a span in calendar terms without a sign;
+// anything else says no date.
+FormReading SpanFromToday(std::string_view span_text, int direction, Today& today) {
   span_text = TrimBlanks(span_text);
   if (span_text.empty() || span_text.front() == '+' || span_text.front() == '-') return NoDate();
   const auto span = ReadCalendarSpan(span_text);
   if (!span) return NoDate();
-  return Said(MoveBySpan(today.Get(), *span, direction));
+  return FormReading::Of(MoveBySpan(today.Get(), *span, direction));
 }
 
-// Today moved by whole days: the sum of day numbers, where it stays in the range. A whole day's
+// Today with whole days added: the sum of day numbers, where it stays in the range. A whole day's
 // serial is its day number, and the date that the words name has no time of day.
-SaidFromToday Moved(int days, Today& today) {
+FormReading DaysFromToday(int days, Today& today) {
   const double day = date_line::DayNumber(today.Get()) + days;
   if (!date_line::InRange(day)) return NoDate();
-  return Said(DateValue{day});
+  return FormReading::Of(DateValue{day});
 }
 
 enum class Which { This, Next, Last };
 
 // That weekday: this one, on or after today; the next one after today; the last one before
 // today.
-SaidFromToday OnWeekday(Which which, std::chrono::weekday weekday, Today& today) {
+FormReading OnWeekday(Which which, std::chrono::weekday weekday, Today& today) {
   using std::chrono::days;
   const std::chrono::weekday from = date_line::WeekdayOf(today.Get().serial);
   switch (which) {
     case Which::This:
-      return Moved(static_cast<int>((weekday - from).count()), today);
+      return DaysFromToday(static_cast<int>((weekday - from).count()), today);
     case Which::Next:
-      return Moved(static_cast<int>((weekday - (from + days{1})).count()) + 1, today);
+      return DaysFromToday(static_cast<int>((weekday - (from + days{1})).count()) + 1, today);
     case Which::Last:
       break;
   }
-  return Moved(-static_cast<int>(((from - days{1}) - weekday).count()) - 1, today);
+  return DaysFromToday(-static_cast<int>(((from - days{1}) - weekday).count()) - 1, today);
 }
 
 // "this", "next" or "last" and the word after it: a weekday, or (but after "this") a week, a
 // month or a year.
-SaidFromToday WhichWord(Which which, std::string_view word, Today& today) {
+FormReading WhichWord(Which which, std::string_view word, Today& today) {
   if (const auto weekday = WeekdayNamed(word)) return OnWeekday(which, *weekday, today);
   if (which == Which::This) return NoDate();
   CalendarSpan one;
@@ -82,7 +78,7 @@ SaidFromToday WhichWord(Which which, std::string_view word, Today& today) {
     one.years = 1;
   else
     return NoDate();
-  return Said(MoveBySpan(today.Get(), one, which == Which::Next ? +1 : -1));
+  return FormReading::Of(MoveBySpan(today.Get(), one, which == Which::Next ? +1 : -1));
 }
 
 }  // namespace
@@ -98,29 +94,29 @@ std::optional<std::chrono::weekday> WeekdayNamed(std::string_view word) {
   return std::chrono::weekday{static_cast<unsigned>(*day)};
 }
 
-SaidFromToday ReadFromToday(std::string_view text, Today& today) {
+FormReading ReadFromToday(std::string_view text, Today& today) {
   text = TrimBlanks(text);
-  if (text.empty()) return {};
+  if (text.empty()) return FormReading::OtherForm();
   if (SameLetters(text, "ago")) return NoDate();
-  if (const auto span = BeforeLastWord(text, "ago")) return Laid(*span, -1, today);
+  if (const auto span = BeforeLastWord(text, "ago")) return SpanFromToday(*span, -1, today);
   if (const auto before = BeforeLastWord(text, "today")) {
-    if (const auto span = BeforeLastWord(*before, "from")) return Laid(*span, +1, today);
+    if (const auto span = BeforeLastWord(*before, "from")) return SpanFromToday(*span, +1, today);
   }
 
   const std::string_view word = LeadingWord(text);
   const std::string_view rest = text.substr(word.size());
   const std::string_view after = TrimBlanks(rest);
   if (SameLetters(word, "today")) {
-    if (after.empty()) return Said(today.Get());
-    if (after.front() == '+') return Laid(after.substr(1), +1, today);
-    if (after.front() == '-') return Laid(after.substr(1), -1, today);
+    if (after.empty()) return FormReading::Of(today.Get());
+    if (after.front() == '+') return SpanFromToday(after.substr(1), +1, today);
+    if (after.front() == '-') return SpanFromToday(after.substr(1), -1, today);
     return NoDate();
   }
-  if (SameLetters(word, "tomorrow")) return after.empty() ? Moved(1, today) : NoDate();
-  if (SameLetters(word, "yesterday")) return after.empty() ? Moved(-1, today) : NoDate();
+  if (SameLetters(word, "tomorrow")) return after.empty() ? DaysFromToday(1, today) : NoDate();
+  if (SameLetters(word, "yesterday")) return after.empty() ? DaysFromToday(-1, today) : NoDate();
   // "in" and its span stand apart: "in3 weeks" is no date.
   if (SameLetters(word, "in"))
-    return !rest.empty() && IsBlank(rest.front()) ? Laid(rest, +1, today) : NoDate();
+    return !rest.empty() && IsBlank(rest.front()) ? SpanFromToday(rest, +1, today) : NoDate();
   const std::optional<Which> which = SameLetters(word, "this")   ? std::optional(Which::This)
                                      : SameLetters(word, "next") ? std::optional(Which::Next)
                                      : SameLetters(word, "last") ? std::optional(Which::Last)
@@ -134,7 +130,7 @@ SaidFromToday ReadFromToday(std::string_view text, Today& today) {
   // A weekday alone; a weekday's name before a date is the date's own weekday, read elsewhere.
   if (after.empty())
     if (const auto weekday = WeekdayNamed(word)) return OnWeekday(Which::This, *weekday, today);
-  return {};
+  return FormReading::OtherForm();
 }
 
 }  // namespace tessavel

@@ -46,12 +46,28 @@ class Today {
   std::optional<DateValue> date_;
 };
 
-// What a text says of a date from today.
-struct SaidFromToday {
-  bool said = false;              // the text is one of the forms above
-  std::optional<DateValue> date;  // the date it says; none where it says none
+// What a text reads as in one form of writing a date (said from today; with its weekday first):
+//   OtherForm  the text is not of that form: another reader may read it ("12/25/2026")
+//   Date       of that form, naming `date` ("next friday")
+//   NoDate     of that form, naming no date ("in 30", "next fortnight"): no date at all, never a
+//              text to be cut by position
+struct FormReading {
+  enum class Outcome { OtherForm, Date, NoDate };
+  Outcome outcome = Outcome::OtherForm;
+  DateValue date;  // the date, where the outcome is Date
+
+  static FormReading OtherForm() { return {}; }
+  static FormReading NoDate() { return {Outcome::NoDate, {}}; }
+  // A date of the form where there is one, else NoDate.
+  static FormReading Of(std::optional<DateValue> date) {
+    return date ? FormReading{Outcome::Date, *date} : NoDate();
+  }
+  bool OfTheForm() const { return outcome != Outcome::OtherForm; }
+  std::optional<DateValue> Date() const {
+    return outcome == Outcome::Date ? std::optional(date) : std::nullopt;
+  }
 };
-SaidFromToday ReadFromToday(std::string_view text, Today& today);
+FormReading ReadFromToday(std::string_view text, Today& today);
 
 // The day of the week that a word names, in any case, in full or by its first three letters:
 // "fri", "Friday"; none for any other word.
