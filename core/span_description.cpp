@@ -157,9 +157,13 @@ std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
   }
   if (!anchor) return DescribeTerms(*span);
   // Both dates, and a span that does not reach the To Date from the From Date but reaches the From
-  // Date back from the To Date (as the From Date road laid it): the days between the two dates.
-  if (from && to && !Reaches(*from, *span, *to) && ReachesBack(*from, *span, *to))
-    return DescribeSpan(DaysBetween(*from, *to), from, +1, Say::Days);
+  // Date back from the To Date (as the From Date road laid it): told as laid back from the To
+  // Date, its own length with its hours, as the To Date road's span is told laid from the From
+  // Date ("3034 days and 12 hours later" on both roads, not the whole days between the dates).
+  if (from && to && !Reaches(*from, *span, *to)) {
+    if (const auto back = MoveBySpan(*to, *span, -1); SameDay(back, *from))
+      return DescribeSpan(DaysBetween(*back, *to), to, -1, Say::Days);
+  }
   // Years, months or weekdays: the days they lay from the date, told in days.
   const auto reached = MoveBySpan(*anchor, *span, direction);
   if (!reached) return Beyond();

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/box_conversions.h"
+#include "core/calculate.h"
 #include "core/date_description.h"
+#include "fake_calculate_window.h"
 #include "services/calendar_text.h"
 
 namespace tessavel {
@@ -205,6 +207,39 @@ TEST(DescribeSpanBox, SaysASpanTypedInTermsAsTheDaysItLays) {
     SCOPED_TRACE(std::string(c.from) + " | " + c.to + " | " + c.span);
     EXPECT_EQ(DescribeSpanBox(c.from, c.to, c.span), c.words);
   }
+}
+
+// After either date road the Span in calendar terms is told as Calculate laid it: its own length
+// with its hours, from the From Date after the To Date road, back from the To Date after the From
+// Date road (as with the To Date alone), never the whole days between the two dates shown.
+TEST(DescribeSpanBox, TellsASpanAsEachRoadLaidIt) {
+  const struct {
+    const char* date;  // the From Date of the To Date road, and the To Date of the From Date road
+    const char* span;
+  } cases[] = {
+      {"06/15/3501", "8yr12.5week25 D"},          {"10/06/3509", "8yr12.5week25 D"},
+      {"02/29/2024", "1 month 0.5 days"},         {"03/31/2024", "-1 month -0.25 days"},
+      {"01/31/2024", "1 year 1 month 0.75 days"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " | " + c.span);
+    testing_support::FakeCalculateWindow to_road(c.date, "", c.span);
+    Calculate(to_road);
+    EXPECT_EQ(DescribeSpanBox(c.date, to_road.boxes[Box::ToDate], c.span),
+              DescribeSpanBox(c.date, "", c.span))
+        << "To " << to_road.boxes[Box::ToDate];
+    testing_support::FakeCalculateWindow from_road("", c.date, c.span);
+    Calculate(from_road);
+    EXPECT_EQ(DescribeSpanBox(from_road.boxes[Box::FromDate], c.date, c.span),
+              DescribeSpanBox("", c.date, c.span))
+        << "From " << from_road.boxes[Box::FromDate];
+  }
+  // The same boxes on the two roads: the To Date road wrote 10/05/3509, the From Date road
+  // 06/15/3501 back from 10/06/3509. Each counts the weekdays of its own days.
+  EXPECT_EQ(DescribeSpanBox("06/15/3501", "10/05/3509", "8yr12.5week25 D"),
+            "3034 days and 12 hours later (433 weeks, 3 days and 12 hours; 2167 weekdays)");
+  EXPECT_EQ(DescribeSpanBox("06/15/3501", "10/06/3509", "8yr12.5week25 D"),
+            "3034 days and 12 hours later (433 weeks, 3 days and 12 hours; 2168 weekdays)");
 }
 
 }  // namespace

@@ -71,13 +71,13 @@ def model(span, anchor, direction, to=None):
         in_days = span.weekdays is None and span.years == 0 and span.months == 0
         if to is not None and not in_days:
             # Not reaching the To Date from the From Date, but reaching the From Date back from
-            # the To Date: told as laid back, the days between the two dates.
+            # the To Date: told as laid back from the To Date, the span's own length with its
+            # hours, as the To Date road tells it laid from the From Date.
             forward = lay(anchor, span, +1)
             if forward is None or math.floor(forward) + EPOCH != to.toordinal():
                 back = lay(to, span, -1)
                 if back is not None and math.floor(back) + EPOCH == anchor.toordinal():
-                    return model_days(to.toordinal() - anchor.toordinal(), anchor, 1,
-                                      in_days=True)
+                    return model_days((to.toordinal() - EPOCH) - back, to, -1, in_days=True)
         return model_terms(span, anchor, direction)
     return model_days(span, anchor, direction, in_days=False)
 
