@@ -8,6 +8,6 @@
 namespace tessavel {
 
 inline constexpr std::string_view kApplicationTitle = "Tessavel";
-inline constexpr std::string_view kOrganisation = "Quenneby Software";
+inline constexpr std::string_view kOrganisation = kPublisher;
 
 }  // namespace tessavel

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/boxes.h"
+#include "core/version.h"
 #include "ui/credit_line.h"
 #include "ui/layout_queries.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using layout::Control;
 using layout::ControlKind;
+using layout::Further;
 
 std::vector<std::string_view> Names(const std::vector<const Control*>& controls) {
   std::vector<std::string_view> names;
@@ -47,6 +49,22 @@ TEST(WindowLayouts, NameEveryControlOnceAndNumberTheTabIndicesFromZero) {
       defaults += control.further.default_button ? 1 : 0;
     EXPECT_EQ(defaults, 1);
   }
+  // The answer line and the credit line are found by their rows' flags: one label each, the
+  // answer line in the main window and the credit line in About.
+  const auto flagged = [](const layout::Window& window, bool Further::*flag) {
+    std::vector<std::string_view> names;
+    for (const Control& control : window.controls)
+      if (control.further.*flag) names.push_back(control.name);
+    return names;
+  };
+  EXPECT_EQ(flagged(layout::kMainWindow, &Further::live),
+            std::vector<std::string_view>{layout::AnswerLineControl().name});
+  EXPECT_TRUE(flagged(layout::kAboutWindow, &Further::live).empty());
+  EXPECT_EQ(flagged(layout::kAboutWindow, &Further::credit),
+            std::vector<std::string_view>{layout::CreditLineControl().name});
+  EXPECT_TRUE(flagged(layout::kMainWindow, &Further::credit).empty());
+  EXPECT_EQ(layout::AnswerLineControl().kind, ControlKind::Label);
+  EXPECT_EQ(layout::CreditLineControl().kind, ControlKind::Label);
 }
 
 TEST(WindowLayouts, CentreEachBoxCaptionOverItsBox) {
@@ -151,11 +169,10 @@ TEST(CommandOf, IsWhatTheButtonsRowSaysAndNoneForAnythingElse) {
 }
 
 TEST(CreditLineWithSign, PutsTheSignInPlaceOfTheFifteenthCharacter) {
-  const Control* credit = layout::FindControl(layout::kAboutWindow, kCreditLine);
-  ASSERT_NE(credit, nullptr);
-  EXPECT_EQ(CreditLineWithSign(credit->caption),
+  EXPECT_EQ(CreditLineWithSign(layout::CreditLineControl().caption),
             "A free program\xC2\xA9"
-            "from Quenneby Software");
+            "from " +
+                std::string(kPublisher));
 }
 
 }  // namespace

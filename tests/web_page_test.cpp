@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/calculate.h"
+#include "core/version.h"
 #include "ui/layout.h"
 #include "ui/web/address.h"
 #include "ui/web/html_layout.h"
@@ -88,8 +89,11 @@ TEST(PageHtml, EscapesTextsAndAddresses) {
             1u);
   EXPECT_EQ(Occurrences(html, "srcset=\"a.png 1x, b&amp;c.png 2x\""), 1u);
   // The window's caption, with its apostrophe, as the title and the main window's name.
-  EXPECT_EQ(Occurrences(html, "Quenneby&#39;s Tessavel - Vers 1.0"), 2u);
-  EXPECT_EQ(Occurrences(html, "Quenneby's"), 0u);
+  std::string caption(kMainWindowCaption);
+  const std::size_t apostrophe = caption.find('\'');
+  ASSERT_NE(apostrophe, std::string::npos);
+  EXPECT_EQ(Occurrences(html, caption), 0u);
+  EXPECT_EQ(Occurrences(html, caption.replace(apostrophe, 1, "&#39;")), 2u);
 }
 
 TEST(BoxesFromQuery, DecodesEachBoxsParameterAndRefusesWhatIsNotText) {

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "core/version.h"
 #include "support/win_resources.h"
 
 namespace tessavel::testing_support {
@@ -96,12 +97,10 @@ inline void ExpectVersionRecord(const Bytes& data) {
   ASSERT_EQ(strings.children.size(), 1u);
   const VersionBlock& table = strings.children[0];
   EXPECT_EQ(table.key, "040904B0");
-  const std::pair<const char*, const char*> entries[] = {{"CompanyName", "Quenneby Software"},
-                                                         {"ProductName", "Tessavel"},
-                                                         {"FileVersion", "1.00"},
-                                                         {"ProductVersion", "1.00"},
-                                                         {"InternalName", "Tessavel"},
-                                                         {"OriginalFilename", "Tessavel.exe"}};
+  const std::pair<std::string_view, std::string_view> entries[] = {
+      {"CompanyName", kPublisher},   {"ProductName", "Tessavel"},
+      {"FileVersion", kVersionText}, {"ProductVersion", kVersionText},
+      {"InternalName", "Tessavel"},  {"OriginalFilename", "Tessavel.exe"}};
   ASSERT_EQ(table.children.size(), std::size(entries));
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     EXPECT_EQ(table.children[i].key, entries[i].first);

@@ -8,7 +8,6 @@
 
 namespace tessavel {
 
-inline constexpr std::string_view kCreditLine = "Label4";  // in the About window's table
 std::string CreditLineWithSign(std::string_view stored_caption);
 
 }  // namespace tessavel

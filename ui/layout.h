@@ -65,6 +65,7 @@ struct Further {
   bool heading = false;             // labels: the window's title, its heading for screen readers
   bool wraps = false;               // labels: a text of several lines, broken between words
   bool live = false;                // labels: a status line, whose changes screen readers tell
+  bool credit = false;  // labels: the credit line, into which the window's Load puts the sign ©
 };
 
 struct Control {

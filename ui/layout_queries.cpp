@@ -15,6 +15,25 @@ const Control& BoxControl(Box box) {
   return *FindControl(kMainWindow, FactsOf(box).control);
 }
 
+namespace {
+
+// The one control of `window` whose row has the flag `marked`: tests check that there is one.
+template <typename Marked>
+const Control& MarkedControl(const Window& window, Marked marked) {
+  return *std::find_if(window.controls.begin(), window.controls.end(),
+                       [&](const Control& control) { return marked(control.further); });
+}
+
+}  // namespace
+
+const Control& AnswerLineControl() {
+  return MarkedControl(kMainWindow, [](const Further& further) { return further.live; });
+}
+
+const Control& CreditLineControl() {
+  return MarkedControl(kAboutWindow, [](const Further& further) { return further.credit; });
+}
+
 std::string_view ButtonForEnter(const Window& window, std::string_view focused) {
   const Control* control = FindControl(window, focused);
   if (control && control->kind == ControlKind::PushButton) return control->name;

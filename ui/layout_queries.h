@@ -16,8 +16,11 @@ const Control* FindControl(const Window& window, std::string_view name);
 // The main window's text box that holds `box`.
 const Control& BoxControl(Box box);
 
-// The main window's answer line: the dates in words and the Span's words, a status line.
-inline constexpr std::string_view kAnswerLine = "lblAnswer";
+// The main window's answer line, its one live label: the dates in words and the Span's words, a
+// status line.
+const Control& AnswerLineControl();
+// The About window's credit line, the label marked as the credit.
+const Control& CreditLineControl();
 
 // The name of the button that Enter presses in `window` while `focused` has the focus: that
 // control when it is a push button, else the window's default button.

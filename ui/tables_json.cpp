@@ -47,8 +47,7 @@ std::string AccessibleName(const layout::Window& window, const layout::Control& 
   if (control.kind == layout::ControlKind::TextBox)
     for (const layout::Control& label : window.controls)
       if (label.further.labels == control.name) return std::string(label.caption);
-  if (&window == &layout::kAboutWindow && control.name == kCreditLine)
-    return CreditLineWithSign(control.caption);
+  if (control.further.credit) return CreditLineWithSign(control.caption);
   return std::string(control.caption);
 }
 
@@ -64,7 +63,8 @@ std::string WindowJson(const layout::Window& window) {
             ", \"caption\": " + Quoted(control->caption) +
             ", \"accessibleName\": " + Quoted(AccessibleName(window, *control)) +
             ", \"labels\": " + Quoted(control->further.labels) +
-            ", \"live\": " + (control->further.live ? "true" : "false") + "}";
+            ", \"live\": " + (control->further.live ? "true" : "false") +
+            ", \"credit\": " + (control->further.credit ? "true" : "false") + "}";
   }
   json += "], \"tabOrder\": [";
   first = true;

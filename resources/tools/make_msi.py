@@ -16,17 +16,11 @@ import sys
 import tempfile
 import uuid
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from source_date import source_date_epoch  # noqa: E402
+
 # Tessavel's own namespace for the codes that are named (RFC 4122 version 5 UUIDs).
 NAMESPACE = uuid.UUID("3f1b9a52-7c4e-4d8a-9b0e-5a6c2d1e8f47")
-
-
-def source_date_epoch():
-    """The time that the build carries: SOURCE_DATE_EPOCH, else the commit's."""
-    if os.environ.get("SOURCE_DATE_EPOCH"):
-        return int(os.environ["SOURCE_DATE_EPOCH"])
-    commit = subprocess.run(["git", "-C", os.path.dirname(os.path.abspath(__file__)), "log", "-1",
-                             "--format=%ct"], capture_output=True, text=True)
-    return int(commit.stdout.strip() or 315532800)
 
 
 def digest(*paths):

@@ -7,10 +7,12 @@ Usage: reproducible_zip.py OUTPUT NAME_IN_ZIP=FILE...
        reproducible_zip.py OUTPUT --tree PREFIX/ FOLDER   (every file under FOLDER, by name)
 """
 import os
-import subprocess
 import sys
 import time
 import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from source_date import EARLIEST, source_date_epoch  # noqa: E402
 
 
 def entries(arguments):
@@ -29,11 +31,8 @@ def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     output = sys.argv[1]
-    # SOURCE_DATE_EPOCH, else the commit's time; a zip holds times from 1980 on.
-    epoch = os.environ.get("SOURCE_DATE_EPOCH") or subprocess.run(
-        ["git", "-C", os.path.dirname(os.path.abspath(__file__)), "log", "-1", "--format=%ct"],
-        capture_output=True, text=True).stdout.strip()
-    stamp = max(int(epoch or 0), 315532800)
+    # A zip holds times from 1980 on.
+    stamp = max(source_date_epoch(), EARLIEST)
     date_time = time.gmtime(stamp)[:6]
     with zipfile.ZipFile(output, "w") as archive:
         for name, path in entries(sys.argv[2:]):

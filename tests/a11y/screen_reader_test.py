@@ -89,7 +89,7 @@ def main():
     try:
         app = wait_for(find_app, "the Tessavel application on the accessibility bus")
         boxes = {}
-        for name in ("From Date", "To Date", "Span"):
+        for name in (box["caption"] for box in tables["boxes"]):
             boxes[name] = wait_for(lambda n=name: find(app, pyatspi.ROLE_TEXT, n),
                                    f"a text box named {name!r}")
         calculate = find(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate")

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build folder and checks it: control fields,
 # contents, the desktop entry and metainfo it installs, and lintian (no errors).
-# Usage: check_deb.sh BUILD_DIR      Without the package's build it says so and is skipped (77).
+# Usage: check_deb.sh BUILD_DIR VERSION MAINTAINER   (the version and the maintainer as the build
+#        writes them once)   Without the package's build it says so and is skipped (77).
 set -euo pipefail
+version=$2 maintainer=$3
 [ -f "$1/CPackConfig.cmake" ] || { echo "SKIP: no package build in $1 (run scripts/package)"; exit 77; }
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -16,10 +18,10 @@ echo "package: $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tessavel ] || fail "Package is $(field Package)"
-[ "$(field Version)" = 1.0 ] || fail "Version is $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
 [ "$(field Section)" = utils ] || fail "Section"
-[[ "$(field Maintainer)" == "Quenneby Software <author@example.com>" ]] || fail "Maintainer"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is $(field Maintainer)"
 [[ "$(field Depends)" == *libqt6widgets6* ]] || fail "Depends lacks Qt: $(field Depends)"
 [[ "$(field Depends)" == *fonts-urw-base35* ]] || fail "Depends lacks the title font"
 [[ "$(field Description)" == "calendar arithmetic"* ]] || fail "Description"

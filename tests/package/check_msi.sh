@@ -5,10 +5,10 @@
 # the Start-menu shortcut pointing at it with its icon, the entry in the installed programs; a
 # newer version replacing it, an older one refused over the newer; and uninstalling, which leaves
 # nothing of Tessavel's behind.
-# Usage: check_msi.sh WINDOWS_BUILD_DIR WINE_DRIVER_EXE MAKE_MSI WXS ICON
+# Usage: check_msi.sh WINDOWS_BUILD_DIR WINE_DRIVER_EXE MAKE_MSI WXS ICON PUBLISHER HELP_LINK
 # Exits 77 (skipped) where the Windows build or its installer is not there.
 set -uo pipefail
-build=$1 driver=$2 make_msi=$3 wxs=$4 icon=$5
+build=$1 driver=$2 make_msi=$3 wxs=$4 icon=$5 publisher=$6 help_link=$7
 exe=$build/ui/win32/Tessavel.exe
 msi=$(ls "$build"/Tessavel-*.msi 2>/dev/null | head -n 1)
 if [ ! -f "$exe" ] || [ -z "$msi" ] || [ ! -f "$driver" ]; then
@@ -96,10 +96,10 @@ check "the shortcut carries the program's icon" $? "$icon_file"
 
 # The entry in the installed programs.
 [ "$(entry "$code" DisplayName)" = "Tessavel" ] && [ "$(entry "$code" DisplayVersion)" = "$version" ] &&
-  [ "$(entry "$code" Publisher)" = "Quenneby Software" ] &&
-  [ "$(entry "$code" HelpLink)" = "https://www.example.com/tessavel/" ] &&
+  [ "$(entry "$code" Publisher)" = "$publisher" ] &&
+  [ "$(entry "$code" HelpLink)" = "$help_link" ] &&
   [ "$(entry "$code" NoModify)" = "0x1" ] && [ "$(entry "$code" NoRepair)" = "0x1" ]
-check "the installed programs list Tessavel $version by Quenneby Software, help link, no Modify or Repair" $? \
+check "the installed programs list Tessavel $version by $publisher, help link, no Modify or Repair" $? \
   "$(wine reg query "$(uninstall_key "$code")" /reg:64 2>&1 | tr -d '\r' | tr '\n' ';')"
 cmp -s "$home/AppData/Roaming/Microsoft/Installer/$code/Tessavel.ico" "$icon"
 check "the entry's icon is the program's icon" $?
@@ -114,8 +114,8 @@ check "the installed Tessavel.exe starts and shows its main window" $? "$(tr -d 
 # A newer version replaces it: one entry, the newer one.
 IFS=. read -r major minor patch <<<"$version"
 newer=$major.$minor.$((patch + 1))
-python3 "$make_msi" "$wxs" "$exe" "$icon" "$newer" "Quenneby Software" \
-  https://www.example.com/tessavel/ "$work/Tessavel-$newer.msi" >/dev/null 2>&1
+python3 "$make_msi" "$wxs" "$exe" "$icon" "$newer" "$publisher" "$help_link" \
+  "$work/Tessavel-$newer.msi" >/dev/null 2>&1
 newer_code=$(product_code "$work/Tessavel-$newer.msi")
 wine msiexec /i "$work/Tessavel-$newer.msi" /qn
 check "msiexec /i installs the newer version over it" $?
@@ -140,7 +140,7 @@ left=$(comm -13 "$work/before.txt" "$work/after.txt" | grep -v -x -e './windows/
          -e "./users/$user/AppData/Roaming/Microsoft/Installer")
 [ -z "$left" ]
 check "no file or folder is left behind" $? "$left"
-keys=$(grep -i -c -e tessavel -e quenneby -e "${code//[{}-]/}" -e "${newer_code//[{}-]/}" \
+keys=$(grep -i -c -e tessavel -e "$publisher" -e "${code//[{}-]/}" -e "${newer_code//[{}-]/}" \
          "$WINEPREFIX/user.reg" "$WINEPREFIX/system.reg" | awk -F: '{s += $2} END {print s}')
 [ "$keys" -eq 0 ]
 check "no registry key or value is left behind" $? "$keys left"

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/version.h"
 #include "qt_test_support.h"
 #include "ui/color_contrast.h"
 #include "ui/layout_queries.h"
@@ -19,6 +20,7 @@
 #include "ui/qt/focus_style.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_pictures.h"
+#include "ui/qt/qt_window_builder.h"
 #include "ui/text_fitting.h"
 
 using tessavel::qt::AboutWindow;
@@ -38,7 +40,7 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(Box("txtToDate")->text(), Today());
     QCOMPARE(Box("txtSpan")->text(), QString("0"));
     QCOMPARE(QApplication::focusWidget(), Box("txtFromDate"));
-    QCOMPARE(window_->windowTitle(), QString("Quenneby's Tessavel - Vers 1.0"));
+    QCOMPARE(window_->windowTitle(), tessavel::qt::ToQString(tessavel::kMainWindowCaption));
   }
 
   void calculateAtOnceGivesZero() {
@@ -315,7 +317,8 @@ class MainWindowTest : public MainWindowFixture {
   }
 
   void aSpanTypedInCalendarTermsIsLaidAndAnswered() {
-    auto* answer = window_->findChild<QLabel*>("lblAnswer");
+    auto* answer =
+        window_->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::AnswerLineControl().name));
     QVERIFY(answer);
     Fill("01/31/2024", "", "");
     QTest::keyClicks(Box("txtSpan"), "3 months");
@@ -336,7 +339,8 @@ class MainWindowTest : public MainWindowFixture {
 
   // A date said from today, typed as people type it: the answer line tells the date it reads.
   void aDateSaidFromTodayIsToldAsItsDate() {
-    auto* answer = window_->findChild<QLabel*>("lblAnswer");
+    auto* answer =
+        window_->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::AnswerLineControl().name));
     Fill("", "", "");
     QTest::keyClicks(Box("txtFromDate"), " next friday");
     QCOMPARE(answer->text(), QString("From: Friday, December 18, 2026 (week 51)"));
@@ -352,7 +356,8 @@ class MainWindowTest : public MainWindowFixture {
   // All three filled, with a Span that does not join the dates: the answer line says what
   // Calculate will write, whole in the window.
   void theAnswerLineSaysWhatCalculateWillWrite() {
-    auto* answer = window_->findChild<QLabel*>("lblAnswer");
+    auto* answer =
+        window_->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::AnswerLineControl().name));
     Fill("12/14/2026", "12/25/2026", "3 months");
     QCOMPARE(answer->text(),
              QString("From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 "

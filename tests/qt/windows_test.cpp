@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/version.h"
 #include "qt_test_support.h"
 #include "ui/color_contrast.h"
 #include "ui/layout_queries.h"
@@ -20,6 +21,7 @@
 #include "ui/qt/focus_style.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_pictures.h"
+#include "ui/qt/qt_window_builder.h"
 
 using tessavel::qt::AboutWindow;
 using tessavel::qt::MainWindow;
@@ -45,8 +47,14 @@ class WindowsTest : public MainWindowFixture {
     QVERIFY(QTest::qWaitForWindowActive(OpenAboutWindows().first()));
     Button("btnAbout")->click();
     QCOMPARE(OpenAboutWindows().size(), 1);
-    const QString signed_credit = QString::fromUtf8("A free program\u00A9from Quenneby Software");
-    auto credit = [] { return OpenAboutWindows().first()->findChild<QLabel*>("Label4")->text(); };
+    const QString signed_credit = QString::fromUtf8("A free program\u00A9from ") +
+                                  tessavel::qt::ToQString(tessavel::kPublisher);
+    auto credit = [] {
+      return OpenAboutWindows()
+          .first()
+          ->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::CreditLineControl().name))
+          ->text();
+    };
     QCOMPARE(credit(), signed_credit);
     AboutWindow* about = OpenAboutWindows().first();
     QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("Command1"));

@@ -30,15 +30,17 @@ async function need(tab, role, name) {
 const read = (tab, control) => tab.on(control, (e) => (e.tagName === "INPUT" ? e.value : e.textContent));
 const hasFocus = (tab, control) => tab.on(control, (e) => e === document.activeElement);
 
+// The boxes' accessible names, in the order of the program's box table.
+const boxNames = tables.boxes.map((box) => box.caption);
+
 async function boxes(tab) {
   const values = [];
-  for (const name of ["From Date", "To Date", "Span"]) values.push(await read(tab, await need(tab, "textbox", name)));
+  for (const name of boxNames) values.push(await read(tab, await need(tab, "textbox", name)));
   return values;
 }
 
-async function fill(tab, from, to, span) {
-  for (const [name, text] of [["From Date", from], ["To Date", to], ["Span", span]])
-    await tab.type(await need(tab, "textbox", name), text);
+async function fill(tab, ...texts) {
+  for (const [index, name] of boxNames.entries()) await tab.type(await need(tab, "textbox", name), texts[index]);
 }
 
 // The site on a server of its own, visited once: the page open, its service worker in charge.

@@ -110,7 +110,8 @@ describe("the page", () => {
     const { context, page: watched } = await openPage(
       session.browser, session.server.url, {}, (p) => p.addInitScript(watch));
     // The start's work is done once the boxes and the answer line are written.
-    await watched.waitForFunction(() => document.getElementById("lblAnswer").textContent !== "");
+    const answerLine = tables.main.controls.find((control) => control.live).name;
+    await watched.waitForFunction((id) => document.getElementById(id).textContent !== "", answerLine);
     const written = await watched.evaluate(() => window.written);
     await context.close();
     // The page's first frame is its final one: the start writes texts (the boxes, their words,
@@ -239,8 +240,11 @@ describe("the page", () => {
     await button(page, "About").click();
     const about = page.getByRole("dialog", { name: "About" });
     assert.ok(await about.isVisible());
-    assert.equal(await page.locator("#About-Label4").textContent(),
-                 "A free program\u00a9from Quenneby Software");
+    // The credit line as the table stores it, its 15th character the sign.
+    const credit = tables.about.controls.find((control) => control.credit);
+    const stored = credit.caption;
+    assert.equal(await page.locator(`#About-${credit.name}`).textContent(),
+                 `${stored.slice(0, 14)}\u00a9${stored.slice(15)}`);
     const boxAt = await about.boundingBox();
     const viewport = page.viewportSize();
     assert.ok(Math.abs(boxAt.x + boxAt.width / 2 - viewport.width / 2) <= 1);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/version.h"
 #include "driver.h"
 #include "scenarios.h"
 #include "services/calendar_text.h"
@@ -33,9 +34,12 @@ HWND OpensOneCentredAboutWithTheSign(UINT dpi) {
         std::abs(left_gap - right_gap) <= 1 && std::abs(top_gap - bottom_gap) <= 1,
         L"gaps " + std::to_wstring(left_gap) + L"/" + std::to_wstring(right_gap) + L", " +
             std::to_wstring(top_gap) + L"/" + std::to_wstring(bottom_gap));
-  const std::wstring credit = Text(GetDlgItem(about, ControlId(kAboutWindow, "Label4")));
+  const std::wstring credit =
+      Text(GetDlgItem(about, ControlId(kAboutWindow, tessavel::layout::CreditLineControl().name)));
   Check("the credit line carries the sign once",
-        credit == L"A free program\u00A9from Quenneby Software", credit);
+        credit == L"A free program\u00A9from " +
+                      std::wstring(tessavel::kPublisher.begin(), tessavel::kPublisher.end()),
+        credit);
   CheckLayout(about, kAboutWindow, dpi);
   Screenshot();
   return about;

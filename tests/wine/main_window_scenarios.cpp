@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/version.h"
 #include "driver.h"
 #include "scenarios.h"
 #include "services/calendar_text.h"
@@ -57,7 +58,10 @@ void OpensWithTodayAndTheFocusInFromDate(UINT dpi) {
   }
 
   // Start: title, today's date twice and 0.
-  Check("its title", Text(main_window) == L"Quenneby's Tessavel - Vers 1.0", Text(main_window));
+  Check("its title",
+        Text(main_window) ==
+            std::wstring(tessavel::kMainWindowCaption.begin(), tessavel::kMainWindowCaption.end()),
+        Text(main_window));
   const std::wstring today =
       Widen(tessavel::FormatDateValue(tessavel::WholeDays(tessavel::PresentMoment())));
   Check("From Date shows today", Text(Box("txtFromDate")) == today, Text(Box("txtFromDate")));
@@ -218,7 +222,8 @@ void TellsEachBoxInWords() {
 }
 
 void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
-  HWND answer = GetDlgItem(main_window, ControlId(kMainWindow, "lblAnswer"));
+  HWND answer =
+      GetDlgItem(main_window, ControlId(kMainWindow, tessavel::layout::AnswerLineControl().name));
   Set("txtFromDate", L"01/31/2024");
   Set("txtToDate", L"");
   Set("txtSpan", L"");

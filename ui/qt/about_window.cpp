@@ -35,7 +35,7 @@ AboutWindow::AboutWindow(QWidget* screen_owner, QMargins frame_margins)
 
 void AboutWindow::Load() {
   Centre(assumed_frame_);
-  auto* credit = controls_.Get<QLabel>(kCreditLine);
+  auto* credit = controls_.Get<QLabel>(layout::CreditLineControl().name);
   credit->setText(ToQString(CreditLineWithSign(ToUtf8(credit->text()))));
 }
 

@@ -123,7 +123,7 @@ void MainWindow::Describe(Box box, const std::string& words) {
 }
 
 void MainWindow::ShowAnswer(const std::string& text) {
-  controls_.Get<QLabel>(layout::kAnswerLine)->setText(ToQString(text));
+  controls_.Get<QLabel>(layout::AnswerLineControl().name)->setText(ToQString(text));
 }
 
 void MainWindow::ShowFromStart(Box box) {

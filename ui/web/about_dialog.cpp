@@ -47,8 +47,8 @@ void AboutDialog::Open() {
     return;
   }
   // The Load: the sign © put into the stored credit line afresh.
-  const layout::Control* credit = layout::FindControl(kAbout, kCreditLine);
-  dom::SetText(ElementId(kAbout, credit->name), CreditLineWithSign(credit->caption));
+  const layout::Control& credit = layout::CreditLineControl();
+  dom::SetText(ElementId(kAbout, credit.name), CreditLineWithSign(credit.caption));
   last_focus_.clear();
   dom::ShowDialog(about, false);
   dom::Focus(DefaultButtonId());

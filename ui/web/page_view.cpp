@@ -107,7 +107,7 @@ void PageView::Describe(Box box, const std::string& words) {
 }
 
 void PageView::ShowAnswer(const std::string& text) {
-  dom::SetText(ElementId(kMain, layout::kAnswerLine), text);
+  dom::SetText(ElementId(kMain, layout::AnswerLineControl().name), text);
 }
 
 void PageView::ShowFromStart(Box box) {

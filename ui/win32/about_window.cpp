@@ -34,7 +34,7 @@ void AboutWindow::Load() {
   SetWindowPos(Handle(), nullptr, pixels(place.left), pixels(place.top), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  HWND credit = Control(kCreditLine);
+  HWND credit = Control(layout::CreditLineControl().name);
   SetWindowText(credit, CreditLineWithSign(WindowText(credit)));
 }
 

@@ -135,7 +135,7 @@ void MainWindow::ShowAnswer(const std::string& text) {
     if (c == '\n') lines += '\r';
     lines += c;
   }
-  SetWindowText(Control(layout::kAnswerLine), lines);
+  SetWindowText(Control(layout::AnswerLineControl().name), lines);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
