@@ -38,12 +38,11 @@ bool SystemLocalFields(std::chrono::sys_seconds moment, LocalFields& fields) {
   return true;
 }
 
-ClockReading system_now = SystemNow;
+ClockReading read_now = SystemNow;
 // The last whole second that the C library was asked for, and its local time on the straight
 // time line; forgotten when the readers change.
 std::optional<std::pair<std::chrono::sys_seconds, double>> last_second;
 LocalFieldsReading read_local_fields = SystemLocalFields;
-ClockReading clock_reading = system_now;
 
 // The local time of `second` on the straight time line, where it is the second last read from
 // the C library; none otherwise.
@@ -81,27 +80,21 @@ DateValue LocalMoment(std::chrono::system_clock::time_point instant) {
 }
 
 DateValue PresentMoment() {
-  return LocalMoment(clock_reading());
+  return LocalMoment(read_now());
 }
 
 DateValue PresentDay() {
-  const auto instant = clock_reading();
+  const auto instant = read_now();
   // Within the second last read from the C library, the day is that second's.
   if (const auto kept = KeptSecond(std::chrono::floor<std::chrono::seconds>(instant)))
     return WholeDays(date_line::FromLinear(*kept));
   return WholeDays(LocalMoment(instant));
 }
 
-void SetClockForTesting(ClockReading reading) {
-  clock_reading = reading ? reading : system_now;
-  last_second.reset();
-}
-
 void SetLocalTimeSource(ClockReading now, LocalFieldsReading local) {
-  system_now = now ? now : SystemNow;
+  read_now = now ? now : SystemNow;
   read_local_fields = local ? local : SystemLocalFields;
   last_second.reset();
-  clock_reading = system_now;
 }
 
 }  // namespace tessavel

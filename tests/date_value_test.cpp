@@ -239,24 +239,23 @@ TEST_F(FixedZone, PresentMomentReadsTheLocalTimeSourceGiven) {
                        return true;
                      });
   EXPECT_EQ(PresentMoment().serial, -1.25);
-  SetLocalTimeSource(nullptr, nullptr);
-  SetClockForTesting([] { return At(2026, 12, 13, std::chrono::hours{18}); });
+  SetLocalTimeSource([] { return At(2026, 12, 13, std::chrono::hours{18}); }, nullptr);
   EXPECT_EQ(PresentMoment().serial, BuildDate(2026, 12, 13)->serial + 0.75);
 }
 
 TEST_F(FixedZone, PresentMomentReadsTheClock) {
-  SetClockForTesting([] { return At(2031, 6, 15, std::chrono::hours{6}); });
+  SetLocalTimeSource([] { return At(2031, 6, 15, std::chrono::hours{6}); }, nullptr);
   EXPECT_EQ(PresentMoment().serial, BuildDate(2031, 6, 15)->serial + 0.25);
-  SetClockForTesting([] { return At(2040, 1, 10, std::chrono::hours{18}); });
+  SetLocalTimeSource([] { return At(2040, 1, 10, std::chrono::hours{18}); }, nullptr);
   EXPECT_EQ(PresentMoment().serial, BuildDate(2040, 1, 10)->serial + 0.75);
 }
 
 // A date typed without a year falls in the year of the clock, whichever year that is.
 TEST_F(FixedZone, TextWithoutAYearTakesTheYearOfTheClock) {
-  SetClockForTesting([] { return At(2031, 6, 15, std::chrono::hours{12}); });
+  SetLocalTimeSource([] { return At(2031, 6, 15, std::chrono::hours{12}); }, nullptr);
   EXPECT_EQ(FormatText("12/1"), "12/01/2031");
   EXPECT_EQ(FormatText("Feb 29"), "Feb 29");  // 2031 has no 29 February
-  SetClockForTesting([] { return At(2040, 1, 10, std::chrono::hours{12}); });
+  SetLocalTimeSource([] { return At(2040, 1, 10, std::chrono::hours{12}); }, nullptr);
   EXPECT_EQ(FormatText("12/1"), "12/01/2040");
   EXPECT_EQ(FormatText("Feb 29"), "02/29/2040");
 }

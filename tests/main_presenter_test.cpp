@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_words.h"
 #include "support/pinned_clock.h"
 #include "ui/main_presenter.h"
 #include "ui/text_fitting.h"
@@ -72,6 +73,14 @@ class RecordingView : public MainView {
   int beeps = 0, abouts = 0, ends = 0;
 };
 
+// The view shows what the core says of the boxes as they are now: each box's words and the answer
+// line. The wording itself is the core's, and its tests hold it.
+void ExpectTheCoresWords(const RecordingView& view) {
+  const BoxWords words = DescribeBoxes(view.boxes);
+  EXPECT_EQ(view.words, words.beside);
+  EXPECT_EQ(view.Answer(), AnswerLine(words.answered));
+}
+
 struct Window {
   explicit Window(PerBox<std::string> texts) : view(std::move(texts)) {
     view.presenter = &presenter;
@@ -85,8 +94,7 @@ TEST(MainPresenter, LoadWritesTodayTwiceAndZeroAndDescribesThem) {
   Window window(Boxes("x", "y", "z"));
   window.presenter.Load();
   EXPECT_EQ(window.view.boxes, Boxes("12/13/2026", "12/13/2026", "0"));
-  EXPECT_EQ(window.view.words, Boxes("Sunday, December 13, 2026 (week 50)",
-                                     "Sunday, December 13, 2026 (week 50)", "The same day"));
+  ExpectTheCoresWords(window.view);
   // Written by the program, each text is fitted: ten characters fit at 10 points and below.
   EXPECT_EQ(window.view.points, (PerBox<double>{{10.0, 10.0, 13.5}}));
   EXPECT_TRUE(window.view.messages.empty());
@@ -99,8 +107,7 @@ TEST(MainPresenter, CalculateWritesTheResultFittedAndTellsTheWordsAnew) {
   EXPECT_EQ(window.view.boxes[Box::Span], "2922700");
   // Seven characters at 13.5 points are 94.5: it fits at the table's size.
   EXPECT_EQ(window.view.points[Box::Span], 13.5);
-  EXPECT_EQ(window.view.words[Box::Span],
-            "8002 years and 30 days later (417528 weeks and 4 days; 2087644 weekdays)");
+  ExpectTheCoresWords(window.view);
 
   Window wide(Boxes("12/31/9999", "01/01/0100", ""));
   wide.presenter.Pressed(Command::Calculate);
@@ -114,17 +121,13 @@ TEST(MainPresenter, CalculateWritesTheResultFittedAndTellsTheWordsAnew) {
 TEST(MainPresenter, ShowsTheAnswerLineAfterTypingAndCalculate) {
   Window window(Boxes("12/01/1997", "", ""));
   window.view.Type(Box::Span, "3 months");
-  EXPECT_EQ(window.view.Answer(),
-            "From: Monday, December 1, 1997 (week 49)\n"
-            "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+  ExpectTheCoresWords(window.view);
   window.presenter.Pressed(Command::Calculate);
   EXPECT_EQ(window.view.boxes[Box::ToDate], "03/01/1998");
-  EXPECT_EQ(window.view.Answer(),
-            "From: Monday, December 1, 1997 (week 49); To: Sunday, March 1, 1998 (week 9)\n"
-            "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+  ExpectTheCoresWords(window.view);
   window.view.Type(Box::FromDate, "");
   window.view.Type(Box::Span, "");
-  EXPECT_EQ(window.view.Answer(), "To: Sunday, March 1, 1998 (week 9)");
+  ExpectTheCoresWords(window.view);
   window.view.Type(Box::ToDate, "");
   EXPECT_EQ(window.view.Answer(), "");
 }
@@ -193,11 +196,9 @@ TEST(MainPresenter, TellsADateSaidFromTodayAsTheDateThatItReads) {
   const testing_support::PinnedClock clock({2026, 12, 13, 10, 0, 0});
   Window window(Boxes("", "", ""));
   window.view.Type(Box::FromDate, "next friday");
-  EXPECT_EQ(window.view.words[Box::FromDate], "Friday, December 18, 2026 (week 51)");
-  EXPECT_EQ(window.view.Answer(), "From: Friday, December 18, 2026 (week 51)");
+  ExpectTheCoresWords(window.view);
   window.view.Type(Box::Span, "in 3 weeks");  // a date, not a span
-  EXPECT_EQ(window.view.words[Box::Span],
-            "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
+  ExpectTheCoresWords(window.view);
   window.view.Type(Box::Span, "3 weeks");
   window.presenter.Pressed(Command::Calculate);
   EXPECT_EQ(window.view.boxes[Box::ToDate], "01/08/2027");
@@ -209,23 +210,12 @@ TEST(MainPresenter, TellsADateSaidFromTodayAsTheDateThatItReads) {
 TEST(MainPresenter, SaysWhatCalculateWillWriteWhereTheSpanDoesNotJoinTheDates) {
   Window window(Boxes("12/14/2026", "12/25/2026", "3 months"));
   window.presenter.DescribeBoxes();
-  EXPECT_EQ(window.view.Answer(),
-            "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n"
-            "Span: Calculate will write the days between the dates: 11 days later (1 week and 4 "
-            "days; 9 weekdays). To lay the Span, empty the To Date.");
-  EXPECT_EQ(window.view.words[Box::Span], "90 days later (12 weeks and 6 days; 64 weekdays)");
+  ExpectTheCoresWords(window.view);
+  EXPECT_NE(window.view.Answer().find("Calculate will write"), std::string::npos);
   // A Span that joins them, laid from the From Date or back from the To Date, is told as laid.
   window.view.Type(Box::Span, "11");
-  EXPECT_EQ(window.view.Answer(),
-            "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n"
-            "Span: 11 days later (1 week and 4 days; 9 weekdays)");
-  window.view.Type(Box::FromDate, "02/29/2024");
-  window.view.Type(Box::ToDate, "03/31/2024");
-  window.view.Type(Box::Span, "1 month");
-  EXPECT_EQ(window.view.words[Box::Span], "31 days later (4 weeks and 3 days; 21 weekdays)");
-  EXPECT_EQ(window.view.Answer(),
-            "From: Thursday, February 29, 2024 (week 9); To: Sunday, March 31, 2024 (week 13)\n"
-            "Span: 31 days later (4 weeks and 3 days; 21 weekdays)");
+  ExpectTheCoresWords(window.view);
+  EXPECT_EQ(window.view.Answer().find("Calculate will write"), std::string::npos);
 }
 
 // After a message the focus is in the box that it names, or in the first empty box.
