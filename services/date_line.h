@@ -97,10 +97,8 @@ constexpr bool FirstThreeDiffer(const std::array<std::string_view, N>& names) {
 // The place in `names` of the name that `word` is, in any case, in full or by its first three
 // letters: "dec" and "DECEMBER" are 11 in kMonthNames; none for any other word. The names' first
 // three letters are compared as numbers (names differ in them), the rest of a longer word after.
-// Built into its one caller for each list: g++ hands an optional back from a call through memory,
-// in pieces read back whole before they have landed, a stall as long as the search.
 template <const auto& names>
-[[gnu::always_inline]] inline std::optional<std::size_t> NamedIn(std::string_view word) {
+std::optional<std::size_t> NamedIn(std::string_view word) {
   static_assert(FirstThreeDiffer(names), "a word's first three letters name one name at most");
   static constexpr auto kFirstThree = [] {
     std::array<std::uint32_t, names.size()> firsts{};

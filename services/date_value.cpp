@@ -35,21 +35,10 @@ double DaysBetween(DateValue from, DateValue to) {
 }
 
 namespace {
-// "00" to "99" in a row: two digits at a time, so that writing a date is not a chain of
-// divisions by ten.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 // `value` (below 100) as two digits at `out`.
 void PutPair(char* out, unsigned value) {
-  out[0] = kDigitPairs[2 * value];
-  out[1] = kDigitPairs[2 * value + 1];
+  out[0] = static_cast<char>('0' + value / 10);
+  out[1] = static_cast<char>('0' + value % 10);
 }
 
 // `year` (0 to 9999) as four digits at `out`.

@@ -37,9 +37,7 @@ constexpr Integer DigitsValue(std::string_view digits) {
   return value;
 }
 
-// Whether every character of `text` is an ASCII digit (true for the empty text). A plain loop:
-// the texts are a few characters long, where std::all_of's unrolled search costs more than the
-// digits it checks.
+// Whether every character of `text` is an ASCII digit (true for the empty text).
 constexpr bool AllDigits(std::string_view text) {
   for (char c : text)
     if (!IsDigit(c)) return false;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "utf8_text.h"
 
@@ -43,16 +42,8 @@ std::size_t CharEnd(std::string_view text, std::size_t at) {
 }
 
 bool IsAscii(std::string_view text) {
-  // Eight bytes at a time: a byte of 0x80 or more has its top bit set.
-  std::uint64_t bits = 0;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    bits |= word;
-  }
-  for (; at < text.size(); ++at) bits |= static_cast<unsigned char>(text[at]);
-  return (bits & 0x8080808080808080u) == 0;
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The byte offset of character `index` (from 0); the text's size when it has fewer.
