@@ -1,5 +1,7 @@
 #include "box_conversions.h"
 
+#include <algorithm>
+
 namespace tessavel {
 
 DateBoxParts SplitDateBox(std::string_view box_text) {
@@ -8,6 +10,11 @@ DateBoxParts SplitDateBox(std::string_view box_text) {
 }
 
 std::optional<DateValue> BuildDateBox(const DateBoxParts& parts) {
+  // The year is four digits: a text cut by position whose last four characters hold a blank or
+  // a sign ("12x25x 202") has a year of fewer digits, a typo rather than a year far off.
+  if (parts.year.size() != 4 || !std::all_of(parts.year.begin(), parts.year.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
   const auto month = TextToInteger(parts.month);
   const auto day = TextToInteger(parts.day);
   const auto year = TextToInteger(parts.year);

@@ -8,8 +8,9 @@
 //                    1-2, day = characters 4-5, year = the last four. The separators are never
 //                    looked at. Never fails; a short text gives short or empty parts.
 //   BuildDateBox     reads each part as a 16-bit integer and builds the date from them.
-//                    Fails on a part that is no number or beyond the 16-bit range, and on a
-//                    date that the calendar refuses (02/30/1997, 13/01/1997).
+//                    Fails on a part that is no number or beyond the 16-bit range, on a year
+//                    that is not four digits, and on a date that the calendar refuses
+//                    (02/30/1997, 13/01/1997).
 //   "12/1/97" -> "12" "01" "1997" -> 12/01/1997;  "ab/01/1997" -> "ab" ... -> fails.
 // ReadSpanBox    the Span text as a number of days, sign and fraction included ("30", "-7",
 //                "0.5", " 1,000 "); fails when the text is not a number.

@@ -116,8 +116,10 @@ int FullYear(int year, int digits) {
   return year < 50 ? 2000 + year : 1900 + year;
 }
 
-// The date of a typed date; a text without a year falls in today's year.
+// The date of a typed date; a text without a year falls in today's year. A year has two digits
+// or four: one or three are a key too few or too many ("12/25/202"), never a year far off.
 std::optional<DateValue> TypedDateValue(const TypedDate& typed, Today& today) {
+  if (typed.year && typed.year_digits != 2 && typed.year_digits != 4) return std::nullopt;
   const int year = typed.year ? FullYear(*typed.year, typed.year_digits)
                               : static_cast<int>(date_line::CivilDate(today.Get().serial).year());
   if (year < 100 || year > 9999) return std::nullopt;
@@ -142,26 +144,17 @@ bool IsWrittenDate(std::string_view text) {
   return year >= 100 && date.ok();
 }
 
-// A date typed without separators: eight digits as mmddyyyy when the first two are a month,
-// else as yyyymmdd; six digits as mmddyy. Anything else, or a date the calendar refuses, is none.
+// A date typed without separators: eight digits as mmddyyyy, six as mmddyy. Anything else, or a
+// date the calendar refuses, is none.
 std::optional<DateValue> ReadCompactDate(std::string_view text) {
   text = TrimBlanks(text);
   if ((text.size() != 6 && text.size() != 8) || !text_scan::AllDigits(text)) return std::nullopt;
   const auto number = [&](std::size_t at, std::size_t count) {
     return text_scan::DigitsValue(text.substr(at, count));
   };
-  int year = 0;
-  int month = number(0, 2);
-  int day = number(2, 2);
-  if (text.size() == 6) {
-    year = FullYear(number(4, 2), 2);
-  } else if (month >= 1 && month <= 12) {
-    year = number(4, 4);
-  } else {
-    year = number(0, 4);
-    month = number(4, 2);
-    day = number(6, 2);
-  }
+  const int month = number(0, 2);
+  const int day = number(2, 2);
+  const int year = text.size() == 6 ? FullYear(number(4, 2), 2) : number(4, 4);
   // Every part has at most four digits, so it fits the 16-bit date building.
   return BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
                    static_cast<std::int16_t>(day));
@@ -241,6 +234,20 @@ FormReading ReadWithWeekday(std::string_view text, Today& today) {
   return FormReading::Of(date);
 }
 
+// A text of digits with nothing but blanks and / - . , among them: the form of a date in numbers,
+// whose typos ("1225", "12/25/202", "12/25/20266") are no dates, never texts to be cut by
+// position into a date far off.
+bool IsNumbersOnly(std::string_view text) {
+  bool digits = false;
+  for (char c : text) {
+    if (IsDigit(c))
+      digits = true;
+    else if (!IsBlank(c) && !IsPunctuation(c))
+      return false;
+  }
+  return digits;
+}
+
 std::string FormatTextIn(std::string_view text, Today& today) {
   if (IsWrittenDate(text)) return std::string(text);
   // Those forms begin with a digit or a month's name; a text of words ("next friday") is read
@@ -253,6 +260,7 @@ std::string FormatTextIn(std::string_view text, Today& today) {
   FormReading reading = ReadFromToday(text, today);
   if (!reading.OfTheForm()) reading = ReadWithWeekday(text, today);
   if (reading.OfTheForm()) return FormatDateValue(reading.Date());
+  if (IsNumbersOnly(text)) return {};
   return std::string(text);
 }
 

@@ -9,17 +9,19 @@
 //   name ("December") or its three-letter abbreviation ("Dec"), in any case, separated by
 //   "/", "-", ".", "," or blanks. A text reads as a date when its parts are, in US order:
 //     month day year      12/1/1997  12-01-97  12.1.1997  12 1 97      -> 12/01/1997
-//     year month day      1997-12-01  1997/12/1   (the first number has 3 or 4 digits)
+//     year month day      1997-12-01  1997/12/1   (the first number has 4 digits)
 //     name day year       Dec 1 1997  December 1, 1997  dec. 1 97
 //     day name year       1 Dec 1997  1-Dec-97
 //     month day           12/1  Dec 1  1 Dec      (no year: the current year)
-//   Months and days have one or two digits, years one to four.
+//   Months and days have one or two digits; years two or four.
 //   Digits alone, without separators:
-//     mmddyyyy            12011997 -> 12/01/1997  (8 digits whose first two are 01-12)
-//     yyyymmdd            19971201 -> 12/01/1997  (8 digits otherwise)
+//     mmddyyyy            12011997 -> 12/01/1997  (8 digits)
 //     mmddyy              120197   -> 12/01/1997  (6 digits; 491231 has no month 49: no date)
-//   One- and two-digit years: 00-49 are 2000-2049, 50-99 are 1950-1999 (1/2/3 is 01/02/2003).
-//   Three- and four-digit years are taken as written (0800 is the year 800, 099 is 99).
+//   Two-digit years: 00-49 are 2000-2049, 50-99 are 1950-1999 (1/2/03 is 01/02/2003). Four-digit
+//   years are taken as written (0800 is the year 800). A year of one or three digits is a typo,
+//   not a year: "12/25/202" and "1/2/3" are no dates.
+//   A text of digits and separators alone that is none of these ("1225", "12/25/20266") names no
+//   date: it comes back as the empty text, never cut by position into a date far off.
 //   A date with its weekday first, in full or its first three letters, a comma after it or not,
 //   and after the date its ISO week or not, as the program writes dates in words:
 //     Friday, December 25, 2026 (week 52)   Fri Dec 25 2026   friday 12/25/2026

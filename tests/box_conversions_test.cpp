@@ -22,7 +22,8 @@ TEST(SplitDateBox, CutsByPositionWithoutLookingAtTheSeparators) {
     const char* year;
   } cases[] = {
       {"12/01/1997", "12", "01", "1997"},
-      {"1/2/3", "01", "02", "2003"},       // read as a date first
+      {"1/2/03", "01", "02", "2003"},      // read as a date first
+      {"12/25/202", "", "", ""},           // numbers that are no date: none, never cut
       {"12x01y1997", "12", "01", "1997"},  // not a date: cut as typed
       {"ab", "ab", "", "ab"},
       {"abc", "ab", "", "abc"},

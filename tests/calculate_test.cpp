@@ -147,7 +147,9 @@ const CalculateCase kCases[] = {
     {"FiveDigitYear", {"1/1/01997", "", "0"}, {"1/1/01997", "", "0"}, kFromBad},
     // Compact digit dates.
     {"CompactMonthDayYear", {"12011997", "", "0"}, {"12011997", "12/01/1997", "0"}, {}},
-    {"CompactYearMonthDay", {"19971201", "", "0"}, {"19971201", "12/01/1997", "0"}, {}},
+    {"CompactYearFirstIsNoDate", {"19971201", "", "0"}, {"19971201", "", "0"}, kFromBad},
+    {"OneKeyShortOfAYear", {"", "12/25/202", "1"}, {"", "12/25/202", "1"}, kToBad},
+    {"DigitsCutByPositionAreNoDate", {"1225", "", "1"}, {"1225", "", "1"}, kFromBad},
     {"CompactTwoDigitYear", {"120197", "", "0"}, {"120197", "12/01/1997", "0"}, {}},
     // Spans in calendar terms: months to the month's end, first, then days; weekdays; the
     // Span box keeps the text as typed, and the Span road writes days.

@@ -17,7 +17,8 @@ TEST(DescribeDateBox, GivesTheDateThatCalculateReadsInWords) {
     std::optional<std::string> words;
   } cases[] = {
       {"12/01/1997", "Monday, December 1, 1997 (week 49)"},
-      {"3/15/800", "Wednesday, March 15, 0800 (week 11)"},
+      {"3/15/0800", "Wednesday, March 15, 0800 (week 11)"},
+      {"3/15/800", std::nullopt},
       {"01/01/0100", "Friday, January 1, 0100 (week 53 of 0099)"},
       {"12/31/9999", "Friday, December 31, 9999 (week 52)"},
       {"12/30/1899", "Saturday, December 30, 1899 (week 52)"},

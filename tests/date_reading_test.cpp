@@ -32,13 +32,12 @@ TEST(FormatText, ReadsDatesInUsOrder) {
       {"DECEMBER 1 1997", "12/01/1997"},
       {"  12/01/1997\t ", "12/01/1997"},
       {"12 / 1 / 1997", "12/01/1997"},
-      {"1/2/3", "01/02/2003"},
+      {"1/2/03", "01/02/2003"},
       {"1/1/49", "01/01/2049"},
       {"1/1/50", "01/01/1950"},
       {"1/1/00", "01/01/2000"},
       {"3/15/0800", "03/15/0800"},
-      {"3/15/800", "03/15/0800"},
-      {"1/1/100", "01/01/0100"},
+      {"1/1/0100", "01/01/0100"},
       {"12/31/9999", "12/31/9999"},
       {"2/29/2000", "02/29/2000"},
       {"12/1", "12/01/2026"},
@@ -52,25 +51,34 @@ TEST(FormatText, ReadsDatesInUsOrder) {
   }
 }
 
+// A text of digits and separators alone that is no date names none: it comes back empty, so that
+// no typo is cut by position into a date far off. A year of one or three digits is such a typo.
+TEST(FormatText, ReadsNoDateFromNumbersThatAreNoDate) {
+  const char* const cases[] = {
+      "2/30/1997",   "13/1/1997",   "0/1/1997",    "1/0/1997",  "1/1/0099",   "1/1/099",
+      "12/31/10000", "12//1/1997",  "12/1/1997/5", "1997 12",   "123/1/1997", "12/1/1997.",
+      "/12/1/1997",  "2/29/2027",   "12/25/202",   "12/25/2",   "1/2/3",      "3/15/800",
+      "1/1/100",     "12/25/20266", "1225",        "12",        "2026",       "19971201",
+      "20000229",    "1201 1997",   "12-25-202",   "202-12-25", "12 25 202",  "1997-12-1-",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FormatText(text, *BuildDate(2027, 6, 1)), "");
+    EXPECT_FALSE(ReadDateBox(text)) << FormatDateValue(ReadDateBox(text));
+  }
+  // With a month's name the same: no year of three digits.
+  for (const char* text : {"Dec 25 202", "25 Dec 202", "Dec 25, 2"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ReadDateBox(text)) << FormatDateValue(ReadDateBox(text));
+  }
+}
+
 TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
   const char* const cases[] = {
       "",
       "   ",
       "abc",
-      "2/30/1997",
-      "13/1/1997",
-      "0/1/1997",
-      "1/0/1997",
-      "1/1/0099",
-      "1/1/099",
-      "12/31/10000",
-      "12//1/1997",
-      "12/1/1997/5",
       "Decem 1 1997",
-      "1997 12",
-      "123/1/1997",
-      "12/1/1997.",
-      "/12/1/1997",
       "0x10",
       "12/01/1997x",
       "12\n01\n1997",
@@ -78,9 +86,6 @@ TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
       "Dec Dec 1",
       "1 2 Dec",
       "\xEF\xBC\x91\xEF\xBC\x92/01/1997",
-      "2/29/2027",
-      "12/01/-1997",
-      "+12/01/1997",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -96,34 +101,33 @@ TEST(FormatText, TakesTheCurrentYearFromTheClock) {
 
 TEST(FormatText, ReadsCompactDigitDates) {
   const ReadCase cases[] = {
-      {"12011997", "12/01/1997"},    {"19971201", "12/01/1997"}, {"120197", "12/01/1997"},
-      {"010100", "01/01/2000"},      {"123149", "12/31/2049"},   {"010150", "01/01/1950"},
-      {" 12011997\t", "12/01/1997"}, {"01010100", "01/01/0100"}, {"99991231", "12/31/9999"},
-      {"02292000", "02/29/2000"},    {"20000229", "02/29/2000"}, {"20000101", "01/01/2000"},
+      {"12011997", "12/01/1997"}, {"120197", "12/01/1997"},   {"010100", "01/01/2000"},
+      {"123149", "12/31/2049"},   {"010150", "01/01/1950"},   {" 12011997\t", "12/01/1997"},
+      {"01010100", "01/01/0100"}, {"12319999", "12/31/9999"}, {"02292000", "02/29/2000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatText(c.text, kToday), c.formatted);
   }
-  // No date: the text comes back as typed, for the reading by position.
+  // No date, and never read by position.
   const char* const not_dates[] = {
       "491231",     // no month 49
       "130197",     // no month 13
       "02301997",   // no 30 February
       "02291997",   // 1997 is no leap year
       "01010099",   // before the year 100
-      "19971301",   // yyyymmdd with no month 13
-      "10001231",   // a month first, so mmddyyyy: day 00
+      "19971201",   // year first: the first two digits are no month
+      "10001231",   // day 00
       "08000315",   // the same: 08/00/0315
       "1201997",    // seven digits
       "120119970",  // nine digits
-      "12011997x",  //
       "1201 1997",  //
   };
   for (const char* text : not_dates) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(FormatText(text, kToday), text);
+    EXPECT_EQ(FormatText(text, kToday), "");
   }
+  EXPECT_EQ(FormatText("12011997x", kToday), "12011997x");
 }
 
 // The date that each text reads as, said from today, on each day of the week as today.
