@@ -31,6 +31,10 @@ std::optional<double> ReadSpanBox(std::string_view box_text) {
 }
 
 std::optional<CalendarSpan> ReadSpanInTerms(std::string_view box_text) {
+  // A sentence's comma or full stop after the span is no part of it: "30 days," is 30 days.
+  const std::size_t end = box_text.find_last_not_of(" \t");
+  if (end != std::string_view::npos && (box_text[end] == ',' || box_text[end] == '.'))
+    box_text = box_text.substr(0, end);
   if (const auto days = ReadSpanBox(box_text)) {
     CalendarSpan span;
     span.days = *days;

@@ -77,6 +77,16 @@ inline constexpr std::array<std::string_view, 12> kMonthNames{
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
+// Abbreviations longer than three letters that people write, with the place of the name they
+// stand for: "Sept" in kMonthNames, "Tues", "Thur" and "Thurs" in kWeekdayNames.
+struct Abbreviation {
+  std::string_view word;  // small letters
+  std::size_t place;
+};
+inline constexpr std::array<Abbreviation, 1> kMonthAbbreviations{{{"sept", 8}}};
+inline constexpr std::array<Abbreviation, 3> kWeekdayAbbreviations{
+    {{"tues", 2}, {"thur", 4}, {"thurs", 4}}};
+
 // A word's first three letters, small, as one number: "Dec", "DECEMBER" and "december" are one
 // number. Setting bit 5 makes an ASCII capital small, and makes no other character a small letter,
 // so a word that is not letters never equals a name's number.
@@ -94,10 +104,11 @@ constexpr bool FirstThreeDiffer(const std::array<std::string_view, N>& names) {
   return true;
 }
 
-// The place in `names` of the name that `word` is, in any case, in full or by its first three
-// letters: "dec" and "DECEMBER" are 11 in kMonthNames; none for any other word. The names' first
+// The place in `names` of the name that `word` is, in any case, in full, by its first three
+// letters, or by one of its `abbreviations`: "dec", "DECEMBER" are 11 in kMonthNames, "Sept" 8;
+// none for any other word. The names' first
 // three letters are compared as numbers (names differ in them), the rest of a longer word after.
-template <const auto& names>
+template <const auto& names, const auto& abbreviations>
 std::optional<std::size_t> NamedIn(std::string_view word) {
   static_assert(FirstThreeDiffer(names), "a word's first three letters name one name at most");
   static constexpr auto kFirstThree = [] {
@@ -107,15 +118,21 @@ std::optional<std::size_t> NamedIn(std::string_view word) {
     return firsts;
   }();
   if (word.size() < 3) return std::nullopt;
+  const auto same = [&](std::string_view lower) {
+    if (word.size() != lower.size()) return false;
+    for (std::size_t i = 3; i < word.size(); ++i)
+      if ((word[i] | 0x20) != lower[i]) return false;
+    return true;
+  };
   const std::uint32_t first_three = FirstThreeLetters(word);
   for (std::size_t place = 0; place < names.size(); ++place) {
     if (kFirstThree[place] != first_three) continue;
-    const std::string_view name = names[place];
     if (word.size() == 3) return place;
-    if (word.size() != name.size()) return std::nullopt;
-    for (std::size_t i = 3; i < word.size(); ++i)
-      if ((word[i] | 0x20) != name[i]) return std::nullopt;
-    return place;
+    // The name in full, or a longer abbreviation of it ("Sept").
+    if (word.size() == names[place].size() && same(names[place])) return place;
+    for (const auto& abbreviation : abbreviations)
+      if (abbreviation.place == place && same(abbreviation.word)) return place;
+    return std::nullopt;
   }
   return std::nullopt;
 }

@@ -18,8 +18,20 @@ using text_scan::TrimBlanks;
 struct Part {
   bool is_month_name = false;
   int value = 0;
-  int digits = 0;  // for numbers
+  int digits = 0;        // for numbers
+  bool ordinal = false;  // a number with its ordinal's ending: "25th", "1st"
 };
+
+// The ending of the ordinal of `number` in English, in small letters: "st" for 1, 21 and 31,
+// "nd" for 2 and 22, "rd" for 3 and 23, "th" for the rest (11th, 12th, 13th among them).
+std::string_view OrdinalEnding(int number) {
+  if (number % 100 / 10 != 1) {
+    if (number % 10 == 1) return "st";
+    if (number % 10 == 2) return "nd";
+    if (number % 10 == 3) return "rd";
+  }
+  return "th";
+}
 
 struct TypedDate {
   int month = 0;
@@ -34,7 +46,8 @@ bool IsPunctuation(char c) {
 
 // 1-12 for an English month name or its three-letter abbreviation, in any case; 0 otherwise.
 int MonthFromName(std::string_view word) {
-  const auto month = date_line::NamedIn<date_line::kMonthNames>(word);
+  const auto month =
+      date_line::NamedIn<date_line::kMonthNames, date_line::kMonthAbbreviations>(word);
   return month ? static_cast<int>(*month) + 1 : 0;
 }
 
@@ -54,6 +67,13 @@ std::size_t SplitParts(std::string_view text, std::array<Part, 3>& parts) {
         ++i;
       }
       part.digits = static_cast<int>(i - start);
+      // A day's ordinal ending, the right one for the number, as a word's end: "25th".
+      const std::string_view ending = OrdinalEnding(part.value);
+      if (i + 2 <= text.size() && text_scan::SameLetters(text.substr(i, 2), ending) &&
+          (i + 2 == text.size() || !IsLetter(text[i + 2]))) {
+        part.ordinal = true;
+        i += 2;
+      }
     } else if (IsLetter(text[i])) {
       while (i < text.size() && IsLetter(text[i])) ++i;
       part.is_month_name = true;
@@ -73,11 +93,17 @@ std::size_t SplitParts(std::string_view text, std::array<Part, 3>& parts) {
   return count;
 }
 
+// A month or day in numbers: one or two digits, no ordinal ending.
 bool IsShortNumber(const Part& part) {
+  return !part.is_month_name && part.digits <= 2 && !part.ordinal;
+}
+// A day beside a month's name, which may have its ordinal's ending: "Dec 25th", "1st January".
+bool IsDayBesideName(const Part& part) {
   return !part.is_month_name && part.digits <= 2;
 }
+// A year: digits alone.
 bool IsNumber(const Part& part) {
-  return !part.is_month_name;
+  return !part.is_month_name && !part.ordinal;
 }
 
 std::optional<TypedDate> Interpret(const std::array<Part, 3>& p, std::size_t count) {
@@ -89,16 +115,16 @@ std::optional<TypedDate> Interpret(const std::array<Part, 3>& p, std::size_t cou
       return with_year(p[1].value, p[2].value, p[0]);
     if (IsShortNumber(p[0]) && IsShortNumber(p[1]) && IsNumber(p[2]))
       return with_year(p[0].value, p[1].value, p[2]);
-    if (p[0].is_month_name && IsShortNumber(p[1]) && IsNumber(p[2]))
+    if (p[0].is_month_name && IsDayBesideName(p[1]) && IsNumber(p[2]))
       return with_year(p[0].value, p[1].value, p[2]);
-    if (IsShortNumber(p[0]) && p[1].is_month_name && IsNumber(p[2]))
+    if (IsDayBesideName(p[0]) && p[1].is_month_name && IsNumber(p[2]))
       return with_year(p[1].value, p[0].value, p[2]);
   } else if (count == 2) {
     if (IsShortNumber(p[0]) && IsShortNumber(p[1]))
       return TypedDate{p[0].value, p[1].value, std::nullopt, 0};
-    if (p[0].is_month_name && IsShortNumber(p[1]))
+    if (p[0].is_month_name && IsDayBesideName(p[1]))
       return TypedDate{p[0].value, p[1].value, std::nullopt, 0};
-    if (IsShortNumber(p[0]) && p[1].is_month_name)
+    if (IsDayBesideName(p[0]) && p[1].is_month_name)
       return TypedDate{p[1].value, p[0].value, std::nullopt, 0};
   }
   return std::nullopt;
@@ -248,11 +274,15 @@ bool IsNumbersOnly(std::string_view text) {
   return digits;
 }
 
-std::string FormatTextIn(std::string_view text, Today& today) {
-  if (IsWrittenDate(text)) return std::string(text);
+std::string FormatTextIn(std::string_view typed, Today& today) {
+  if (IsWrittenDate(typed)) return std::string(typed);
+  // A sentence's comma or full stop after the date is no part of it: "Dec 25." is December 25.
+  std::string_view text = TrimBlanks(typed);
+  if (!text.empty() && (text.back() == ',' || text.back() == '.'))
+    text = TrimBlanks(text.substr(0, text.size() - 1));
   // Those forms begin with a digit or a month's name; a text of words ("next friday") is read
   // as said from today without trying them.
-  const std::string_view word = text_scan::LeadingWord(TrimBlanks(text));
+  const std::string_view word = text_scan::LeadingWord(text);
   if (word.empty() || MonthFromName(word) != 0)
     if (const auto date = ReadDateForm(text, today)) return FormatDateValue(date);
   // Said from today, or with its weekday first: a text that is one of those forms and names no
@@ -261,7 +291,7 @@ std::string FormatTextIn(std::string_view text, Today& today) {
   if (!reading.OfTheForm()) reading = ReadWithWeekday(text, today);
   if (reading.OfTheForm()) return FormatDateValue(reading.Date());
   if (IsNumbersOnly(text)) return {};
-  return std::string(text);
+  return std::string(typed);
 }
 
 }  // namespace

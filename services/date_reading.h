@@ -5,9 +5,11 @@
 // never fail, whatever text or value they are given.
 //
 // Reading a text as a date (FormatText), the same whatever the system's locale:
-//   Blanks (spaces, tabs) around the text are ignored. The parts are numbers or an English month
-//   name ("December") or its three-letter abbreviation ("Dec"), in any case, separated by
-//   "/", "-", ".", "," or blanks. A text reads as a date when its parts are, in US order:
+//   Blanks (spaces, tabs) around the text are ignored, and so is one comma or full stop at its
+//   end ("Dec 25."). The parts are numbers or an English month name ("December") or its
+//   three-letter abbreviation ("Dec", and "Sept"), in any case, separated by "/", "-", ".", ","
+//   or blanks. A day beside a month's name may have its ordinal's ending ("Dec 25th", "1st Jan";
+//   the right one: "25st" is no day). A text reads as a date when its parts are, in US order:
 //     month day year      12/1/1997  12-01-97  12.1.1997  12 1 97      -> 12/01/1997
 //     year month day      1997-12-01  1997/12/1   (the first number has 4 digits)
 //     name day year       Dec 1 1997  December 1, 1997  dec. 1 97

@@ -1,6 +1,10 @@
 // Reading a date said from today.
 #include "relative_date.h"
 
+#include <array>
+#include <initializer_list>
+#include <string>
+
 #include "calendar_span.h"
 #include "date_line.h"
 #include "local_time.h"
@@ -28,11 +32,44 @@ FormReading NoDate() {
   return FormReading::NoDate();
 }
 
-// Today with `span_text` added (+1) or subtracted (-1): a span in calendar terms without a sign;
-// anything else says no date.
+// Whether `text` is `words`, in any case, each apart from the next by blanks.
+bool SameWords(std::string_view text, std::initializer_list<std::string_view> words) {
+  for (const std::string_view word : words) {
+    text = TrimBlanks(text);
+    const std::string_view leading = LeadingWord(text);
+    if (!SameLetters(leading, word)) return false;
+    text.remove_prefix(leading.size());
+    if (!text.empty() && !IsBlank(text.front())) return false;
+  }
+  return TrimBlanks(text).empty();
+}
+
+// The count that a word names, as people say a span from today: "a" and "an" are one, and the
+// numbers one to twelve in words ("two weeks"); none for any other word.
+std::optional<int> CountInWords(std::string_view word) {
+  static constexpr std::array<std::string_view, 13> kNumbers{
+      "zero",  "one",   "two",  "three", "four",   "five",  "six",
+      "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+  if (SameLetters(word, "a") || SameLetters(word, "an")) return 1;
+  for (std::size_t number = 1; number < kNumbers.size(); ++number)
+    if (SameLetters(word, kNumbers[number])) return static_cast<int>(number);
+  return std::nullopt;
+}
+
+// Today with `span_text` added (+1) or subtracted (-1): a span in calendar terms without a sign,
+// its count in digits or a word ("3 weeks", "a week", "two weeks"); anything else says no date.
 FormReading SpanFromToday(std::string_view span_text, int direction, Today& today) {
   span_text = TrimBlanks(span_text);
   if (span_text.empty() || span_text.front() == '+' || span_text.front() == '-') return NoDate();
+  std::string in_digits;
+  const std::string_view first = LeadingWord(span_text);
+  if (const auto count = CountInWords(first)) {
+    const std::string_view rest = span_text.substr(first.size());
+    if (rest.empty() || !IsBlank(rest.front())) return NoDate();
+    in_digits = std::to_string(*count);
+    in_digits += rest;
+    span_text = in_digits;
+  }
   const auto span = ReadCalendarSpan(span_text);
   if (!span) return NoDate();
   return FormReading::Of(MoveBySpan(today.Get(), *span, direction));
@@ -89,7 +126,8 @@ DateValue Today::Get() {
 }
 
 std::optional<std::chrono::weekday> WeekdayNamed(std::string_view word) {
-  const auto day = date_line::NamedIn<date_line::kWeekdayNames>(word);
+  const auto day =
+      date_line::NamedIn<date_line::kWeekdayNames, date_line::kWeekdayAbbreviations>(word);
   if (!day) return std::nullopt;
   return std::chrono::weekday{static_cast<unsigned>(*day)};
 }
@@ -99,13 +137,19 @@ FormReading ReadFromToday(std::string_view text, Today& today) {
   if (text.empty()) return FormReading::OtherForm();
   if (SameLetters(text, "ago")) return NoDate();
   if (const auto span = BeforeLastWord(text, "ago")) return SpanFromToday(*span, -1, today);
-  if (const auto before = BeforeLastWord(text, "today")) {
-    if (const auto span = BeforeLastWord(*before, "from")) return SpanFromToday(*span, +1, today);
+  for (const std::string_view now : {"today", "now"}) {
+    if (const auto before = BeforeLastWord(text, now)) {
+      if (const auto span = BeforeLastWord(*before, "from")) return SpanFromToday(*span, +1, today);
+    }
   }
+  // The day after tomorrow, the day before yesterday: the words apart by blanks.
+  if (SameWords(text, {"the", "day", "after", "tomorrow"})) return DaysFromToday(2, today);
+  if (SameWords(text, {"the", "day", "before", "yesterday"})) return DaysFromToday(-2, today);
 
   const std::string_view word = LeadingWord(text);
   const std::string_view rest = text.substr(word.size());
   const std::string_view after = TrimBlanks(rest);
+  if (SameLetters(word, "now")) return after.empty() ? FormReading::Of(today.Get()) : NoDate();
   if (SameLetters(word, "today")) {
     if (after.empty()) return FormReading::Of(today.Get());
     if (after.front() == '+') return SpanFromToday(after.substr(1), +1, today);

@@ -1,19 +1,21 @@
 // Dates said from today, the way people say them in a date box. Standard library only.
 //
 // Any case; blanks around the text are ignored, and words stand apart by one blank or more.
-//   today  tomorrow  yesterday
-//   friday  fri  this friday      that weekday on or after today (today, when today is one)
+//   today  now  tomorrow  yesterday  the day after tomorrow  the day before yesterday
+//   friday  fri  this friday      that weekday on or after today (today, when today is one);
+//                                 also tues, thur, thurs
 //   next friday                   the first one after today, never today
 //   last friday                   the last one before today
 //   next week  next month  next year    today and a week, a month, a year, as the Span box lays
 //   last week  last month  last year    them (a month kept to the month's last day)
-//   in SPAN  SPAN from today  SPAN ago  today + SPAN  today - SPAN  (blanks around + and -
-//                                       optional)
+//   in SPAN  SPAN from today  SPAN from now  SPAN ago  today + SPAN  today - SPAN  (blanks around
+//                                       + and - optional)
 //     SPAN is a span in calendar terms with a unit, as the Span box reads it (calendar_span.h),
 //     without a sign: "3 weeks", "1y 2mo", "10 business days", "P6M". A plain number has no unit:
-//     "in 30" is no date. It is laid from today's midnight as the Span box lays it, so a
-//     fraction of a day counts from midnight: "in 1.5 days" is tomorrow, "1.5 days ago" the day
-//     before yesterday.
+//     "in 30" is no date. Its count may be a word: "a" or "an" for one, and one to twelve
+//     ("a week ago", "in two weeks", "three days ago"). It is laid from today's midnight as the
+//     Span box lays it, so a fraction of a day counts from midnight: "in 1.5 days" is tomorrow,
+//     "1.5 days ago" the day before yesterday.
 // With today Sunday 12/13/2026:
 //   "tomorrow" 12/14/2026   "friday", "next friday" 12/18/2026   "last sunday" 12/06/2026
 //   "next month" 01/13/2027   "in 3 weeks" 01/03/2027   "3 months ago" 09/13/2026

@@ -77,5 +77,28 @@ TEST(SpanConversions, ReadAndWritePlainNumbersOfDays) {
   EXPECT_EQ(FormatSpan(0), "0");
 }
 
+// A span typed with a sentence's comma or full stop after it is the span without it.
+TEST(ReadSpanInTerms, TakesASpanWithAClosingCommaOrFullStop) {
+  const struct {
+    const char* text;
+    double days;  // the span's days and weeks in days; months in months below
+    double months;
+  } cases[] = {
+      {"30 days,", 30, 0},  {"30,", 30, 0},      {"30.", 30, 0},
+      {"2 weeks. ", 14, 0}, {"3 months,", 0, 3}, {"1,000.", 1000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto span = ReadSpanInTerms(c.text);
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->weeks * 7 + span->days, c.days);
+    EXPECT_EQ(span->months, c.months);
+  }
+  for (const char* text : {",", ".", "30,,", "30 days.,", "days,"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ReadSpanInTerms(text));
+  }
+}
+
 }  // namespace
 }  // namespace tessavel

@@ -56,7 +56,7 @@ TEST(FormatText, ReadsDatesInUsOrder) {
 TEST(FormatText, ReadsNoDateFromNumbersThatAreNoDate) {
   const char* const cases[] = {
       "2/30/1997",   "13/1/1997",   "0/1/1997",    "1/0/1997",  "1/1/0099",   "1/1/099",
-      "12/31/10000", "12//1/1997",  "12/1/1997/5", "1997 12",   "123/1/1997", "12/1/1997.",
+      "12/31/10000", "12//1/1997",  "12/1/1997/5", "1997 12",   "123/1/1997", "12/1/1997..",
       "/12/1/1997",  "2/29/2027",   "12/25/202",   "12/25/2",   "1/2/3",      "3/15/800",
       "1/1/100",     "12/25/20266", "1225",        "12",        "2026",       "19971201",
       "20000229",    "1201 1997",   "12-25-202",   "202-12-25", "12 25 202",  "1997-12-1-",
@@ -217,6 +217,65 @@ TEST(FormatText, ReadsDatesSaidFromToday) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " on " << FormatDateValue(c.today));
+    EXPECT_EQ(FormatText(c.text, c.today), c.date);
+  }
+}
+
+// What people type beside the forms above: ordinals, longer abbreviations, "now", counts in
+// words, "from now", the day after tomorrow, a closing comma or full stop. Where GNU date reads a
+// text too (Sept 1, Tues, Thur, Thurs, now, a week ago, next tues), it reads the same date.
+TEST(FormatText, ReadsWhatPeopleType) {
+  const DateValue sunday = kToday;  // 12/13/2026
+  const FromTodayCase cases[] = {
+      {sunday, "Dec 25th", "12/25/2026"},
+      {sunday, "December 25th, 2026", "12/25/2026"},
+      {sunday, "25th December 2026", "12/25/2026"},
+      {sunday, "1st Jan 2027", "01/01/2027"},
+      {sunday, "Jan 2nd", "01/02/2026"},
+      {sunday, "March 3rd 2027", "03/03/2027"},
+      {sunday, "Dec 11th", "12/11/2026"},
+      {sunday, "Dec 12TH", "12/12/2026"},
+      {sunday, "Dec 13th", "12/13/2026"},
+      {sunday, "Dec 21st", "12/21/2026"},
+      {sunday, "Dec 22nd", "12/22/2026"},
+      {sunday, "Dec 23rd", "12/23/2026"},
+      {sunday, "Dec 31st", "12/31/2026"},
+      {sunday, "Sept 1", "09/01/2026"},
+      {sunday, "sept 1 2026", "09/01/2026"},
+      {sunday, "Tues", "12/15/2026"},
+      {sunday, "Thur", "12/17/2026"},
+      {sunday, "Thurs", "12/17/2026"},
+      {sunday, "next tues", "12/15/2026"},
+      {sunday, "Tues, December 15, 2026", "12/15/2026"},
+      {sunday, "now", "12/13/2026"},
+      {sunday, "a week ago", "12/06/2026"},
+      {sunday, "an week ago", "12/06/2026"},
+      {sunday, "in two weeks", "12/27/2026"},
+      {sunday, "three days ago", "12/10/2026"},
+      {sunday, "in twelve months", "12/13/2027"},
+      {sunday, "2 weeks from now", "12/27/2026"},
+      {sunday, "a month from now", "01/13/2027"},
+      {sunday, "the day after tomorrow", "12/15/2026"},
+      {sunday, "The  day  before  yesterday", "12/11/2026"},
+      {sunday, "Dec 25.", "12/25/2026"},
+      {sunday, "12/25/2026,", "12/25/2026"},
+      {sunday, "next friday.", "12/18/2026"},
+      // Near them, and no dates.
+      {sunday, "Dec 25st", "Dec 25st"},
+      {sunday, "Dec 22th", "Dec 22th"},
+      {sunday, "Dec 25thx", "Dec 25thx"},
+      {sunday, "12/25th/2026", "12/25th/2026"},
+      {sunday, "Septe 1", "Septe 1"},
+      {sunday, "Tuesd", "Tuesd"},
+      {sunday, "now please", ""},
+      {sunday, "in thirteen weeks", ""},
+      {sunday, "a ago", ""},
+      {sunday, "twoweeks ago", ""},
+      {sunday, "the day after", "the day after"},
+      {sunday, "the day after tomorrow please", "the day after tomorrow please"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatText(c.text, c.today), c.date);
   }
 }
