@@ -179,7 +179,7 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(Box("txtSpan")->text(), long_span);
   }
 
-  void escapeDoesNothing() {
+  void escapeDoesNothingInTheMainWindowAndClosesAbout() {
     Fill("12/01/1997", "", "30");
     QTest::keyClick(Box("txtFromDate"), Qt::Key_Escape);
     QVERIFY(window_->isVisible());
@@ -187,7 +187,9 @@ class MainWindowTest : public MainWindowFixture {
     Button("btnAbout")->click();
     QCOMPARE(OpenAboutWindows().size(), 1);
     QTest::keyClick(OpenAboutWindows().first(), Qt::Key_Escape);
-    QCOMPARE(OpenAboutWindows().size(), 1);
+    QTRY_COMPARE(OpenAboutWindows().size(), 0);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Box("txtToDate")->text(), QString());
   }
 
   void startsWithTheFromDateSelectedSoTypingReplacesIt() {

@@ -260,7 +260,9 @@ describe("the page", () => {
     assert.equal(await page.getByRole("dialog", { name: "About" }).count(), 1);
     assert.equal(await focusedId(page), "About-IconPic");
     await page.keyboard.press("Escape");
-    assert.ok(await about.isVisible(), "Escape closed About");
+    await about.waitFor({ state: "hidden" });
+    assert.equal(await focusedId(page), "btnAbout");
+    await button(page, "About").click();
     await page.keyboard.press("Enter");
     await about.waitFor({ state: "hidden" });
     await button(page, "About").click();

@@ -113,7 +113,9 @@ void GivesTheFocusBackOnSwitchingWindows(HWND about) {
   WaitFor<bool>([] { return GetForegroundWindow() != main_window; }, 3000);
   Key(GetDlgItem(about, ControlId(kAboutWindow, "Command1")), VK_ESCAPE);
   AfterPosted(GetDlgItem(about, ControlId(kAboutWindow, "Command1")));
-  Check("Escape leaves About open", Windows(L"TessavelAbout").size() == 1);
+  Check("Escape closes About", WaitFor<bool>([] { return Windows(L"TessavelAbout").empty(); }));
+  Click(main_window, "btnAbout", kMainWindow);
+  about = AboutWindow();
   Click(about, "Command1", kAboutWindow);
   Check("OK closes About", WaitFor<bool>([] { return Windows(L"TessavelAbout").empty(); }));
   Click(main_window, "btnAbout", kMainWindow);

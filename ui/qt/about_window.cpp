@@ -70,9 +70,10 @@ bool AboutWindow::event(QEvent* event) {
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
-  // Escape closes a dialog; this window closes only by OK, Enter or its close control.
+  // Escape closes the window as OK does (a dialog's own Escape would only hide it).
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();
+    close();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -65,6 +65,11 @@ bool AboutDialog::Handle(int act, std::string_view, const dom::Event& event) {
       Close();
       return false;
     case kKey: {
+      // Escape closes the window as OK does, wherever the focus is in it.
+      if (event.key == "Escape") {
+        Close();
+        return true;
+      }
       if (event.key != "Enter") return false;
       const layout::Control* on = ControlOf(event.target);
       if (on && on->kind == layout::ControlKind::PushButton) return false;
@@ -80,6 +85,8 @@ bool AboutDialog::Handle(int act, std::string_view, const dom::Event& event) {
                              layout::ButtonWith(layout::kMainWindow, layout::Command::OpenAbout)));
       return false;
     case kCancel:
+      // Escape closes the window as OK does.
+      Close();
       return true;
     case kResized:
       if (dom::DialogOpen(kAbout.name)) Centre();

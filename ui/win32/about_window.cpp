@@ -51,11 +51,11 @@ LRESULT AboutWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     DestroyWindow(Handle());
     return 0;
   }
-  if (message == WM_CLOSE) {
+  // Escape, which the dialog manager sends as IDCANCEL, closes the window as OK does.
+  if (message == WM_CLOSE || (message == WM_COMMAND && LOWORD(wparam) == IDCANCEL)) {
     DestroyWindow(Handle());
     return 0;
   }
-  // Escape comes as IDCANCEL from the dialog manager: this window has no cancel button.
   return LayoutWindow::OnMessage(message, wparam, lparam);
 }
 
