@@ -31,7 +31,8 @@ class MainView {
   virtual void ShowAnswer(const std::string& text) = 0;
 
   // Shows the box's text from its start: a text wider than the box even at the smallest size of
-  // its font is cut at its end, not at its start.
+  // its font is cut at its end, not at its start. Where the box has the focus its whole text is
+  // selected too, the caret at its start, as after Tab: typing replaces it.
   virtual void ShowFromStart(Box box) = 0;
 
   // A modal message box with an OK button; returns once it is dismissed, or at once where the

@@ -391,6 +391,10 @@ class MainWindowTest : public MainWindowFixture {
     // Whole where the smallest size holds it; else from its start.
     QVERIFY(whole || span->font().pointSizeF() == tessavel::kSmallestFittedPoints);
     QCOMPARE(span->cursorPosition(), 0);
+    // The box that has the focus has its text selected, as after Tab: typing replaces it.
+    QCOMPARE(span->selectedText(), span->text());
+    QTest::keyClicks(span, "13");
+    QCOMPARE(span->text(), QString("13"));
     // Leaving a box shows a typed text whole too.
     Box("txtFromDate")->setFocus();
     QTest::keyClicks(Box("txtFromDate"), " Wednesday, January 31, 2024 (week 5)");

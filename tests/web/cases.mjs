@@ -410,7 +410,7 @@ export const cases = [
     },
   },
   {
-    name: "shows a long typed span whole after Calculate, from its start",
+    name: "shows a long typed span whole after Calculate, from its start, selected so that typing replaces it",
     async run(env) {
       const tab = await env.open(env.server.url);
       await fill(tab, "01/31/2024", "", "1 year, 2 months and 3 days");
@@ -424,6 +424,11 @@ export const cases = [
         parseFloat(getComputedStyle(e).fontSize), e.scrollWidth <= e.clientWidth]);
       assert.ok(size < typedSize, `font ${size}px after ${typedSize}px`);
       assert.ok(whole || size <= 7 * 4 / 3 + 0.01, "neither whole nor at the smallest size");
+      // The focused box's text selected, as after Tab: typing replaces it.
+      const length = "1 year, 2 months and 3 days".length;
+      assert.deepEqual(await tab.on(span, (e) => [e.selectionStart, e.selectionEnd]), [0, length]);
+      await tab.typeHere("13");
+      assert.equal((await boxes(tab))[2], "13");
     },
   },
   {

@@ -7,8 +7,9 @@
 // A session is one browser in one colour scheme; `open` shows the page in a window of the size
 // asked, and gives a tab: `find(role, name)` a control by role and accessible name, as a screen
 // reader finds it, or by role alone (null unless exactly one is shown); `on(control, fn)` runs fn on it in the page;
-// `click`, `type` (the box emptied, then the text typed key by key), `press` ("Enter", "Escape",
-// "Tab" to the focused control), `run(fn, ...args)` in the page, `goto` (an address, until the
+// `click`, `type` (the box emptied, then the text typed key by key), `typeHere` (the text typed
+// key by key where the focus is, over a selection), `press` ("Enter", "Escape", "Tab" to the
+// focused control), `run(fn, ...args)` in the page, `goto` (an address, until the
 // program is ready there), `screenshot` (a PNG) and `close`.
 import { spawn } from "node:child_process";
 import { mkdtemp, rm } from "node:fs/promises";
@@ -87,6 +88,7 @@ async function chromiumSession({ dark }) {
           await control.pressSequentially(text);
         },
         press: (key) => page.keyboard.press(keys[key]),
+        typeHere: (text) => page.keyboard.type(text),
         ...pageVerbs(page),
         screenshot: () => page.screenshot(),
         close: () => context.close(),
@@ -136,6 +138,7 @@ async function firefoxSession({ dark }) {
           await page.keyboard.type(text);
         },
         press: (key) => page.keyboard.press(key),
+        typeHere: (text) => page.keyboard.type(text),
         ...pageVerbs(page),
         screenshot: async () => Buffer.from(await page.screenshot()),
         close: () => page.close(),
@@ -228,6 +231,7 @@ async function webkitSession({ dark }) {
           if (text) await control.sendKeys(text);
         },
         press: async (key) => driver.switchTo().activeElement().then((e) => e.sendKeys(keys[key])),
+        typeHere: async (text) => driver.switchTo().activeElement().then((e) => e.sendKeys(text)),
         run: (fn, ...args) => driver.executeScript(call(fn, args)),
         goto: async (address) => {
           await driver.get(address);

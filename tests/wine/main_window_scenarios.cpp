@@ -289,6 +289,16 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
         laid && static_cast<short>(LOWORD(first)) >= 0,
         Text(Box("txtToDate")) + L", its first character at " +
             std::to_wstring(static_cast<short>(LOWORD(first))));
+  DWORD selection_start = 1, selection_end = 0;
+  SendMessageTimeoutW(Box("txtSpan"), EM_GETSEL, reinterpret_cast<WPARAM>(&selection_start),
+                      reinterpret_cast<LPARAM>(&selection_end), SMTO_ABORTIFHUNG, 5000, nullptr);
+  Check("after Calculate the focused box's text is selected, as after Tab",
+        Focus() == Box("txtSpan") && selection_start == 0 &&
+            selection_end == Text(Box("txtSpan")).size(),
+        L"selection " + std::to_wstring(selection_start) + L"-" + std::to_wstring(selection_end));
+  Type(Box("txtSpan"), L"13");
+  Check("typing then replaces it", WaitFor<bool>([] { return Text(Box("txtSpan")) == L"13"; }),
+        Text(Box("txtSpan")));
   Set("txtFromDate", L"12/01/1997");
   Set("txtToDate", L"12/31/1997");
   Set("txtSpan", L"30");

@@ -127,7 +127,12 @@ void MainWindow::ShowAnswer(const std::string& text) {
 }
 
 void MainWindow::ShowFromStart(Box box) {
-  BoxFor(box)->setCursorPosition(0);
+  QLineEdit& edit = *BoxFor(box);
+  // Selected backwards, so that the caret, and the view, stay at the start.
+  if (edit.hasFocus())
+    edit.setSelection(static_cast<int>(edit.text().size()), -static_cast<int>(edit.text().size()));
+  else
+    edit.setCursorPosition(0);
 }
 
 void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,

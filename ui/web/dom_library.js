@@ -59,15 +59,16 @@ mergeInto(LibraryManager.library, {
     return tessavelDom.measure.measureText(UTF8ToString(text, length)).width;
   },
 
-  // A text box's text from its start: its caret there too where it has the focus. The box is
-  // scrolled when the next frame is laid out, not at once: scrolling now would lay the page out
-  // just for it, after every box that Calculate wrote. A caret that typing has moved by then is
-  // left where it is.
+  // A text box's text from its start; where it has the focus, its whole text selected with the
+  // caret at its start, as after Tab. The box is scrolled when the next frame is laid out, not
+  // at once: scrolling now would lay the page out just for it, after every box that Calculate
+  // wrote. A caret that typing has moved by then is left where it is.
   tessavel_js_scroll_to_start: function(id, idLength) {
     const element = document.getElementById(UTF8ToString(id, idLength));
-    if (document.activeElement === element) element.setSelectionRange(0, 0);
+    if (document.activeElement === element)
+      element.setSelectionRange(0, element.value.length, "backward");
     requestAnimationFrame(() => {
-      const moved = document.activeElement === element && element.selectionEnd !== 0;
+      const moved = document.activeElement === element && element.selectionStart !== 0;
       if (!moved) element.scrollLeft = 0;
     });
   },

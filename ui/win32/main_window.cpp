@@ -158,7 +158,10 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
 
 void MainWindow::ShowFromStart(Box box) {
   HWND edit = BoxFor(box);
-  SendMessageW(edit, EM_SETSEL, 0, 0);
+  // The caret goes where the selection ends: selected from the end back to the start, the
+  // caret, and the view, stay at the start.
+  const WPARAM end = GetFocus() == edit ? static_cast<WPARAM>(GetWindowTextLengthW(edit)) : 0;
+  SendMessageW(edit, EM_SETSEL, end, 0);
   SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
