@@ -42,13 +42,17 @@ void RequireMovedBy(const std::string& start_text, const std::string& span_text,
   const auto start = tessavel::ReadDateBox(start_text);
   const auto result = tessavel::ReadDateBox(result_text);
   Require(start && result);
-  if (const auto days = tessavel::ReadSpanBox(span_text)) {
-    const double rest = (start->serial + sign * *days) - result->serial;
+  // The Span as the box reads it: a number, else a span in calendar terms (with a closing comma
+  // or full stop, "1," is one day).
+  const auto span = tessavel::ReadSpanInTerms(span_text);
+  Require(span.has_value());
+  if (span->InDaysAlone()) {
+    const double days = span->SignedDays();
+    if (const auto number = tessavel::ReadSpanBox(span_text)) Require(*number == days);
+    const double rest = (start->serial + sign * days) - result->serial;
     Require(rest >= 0.0 && rest < 1.0);
     return;
   }
-  const auto span = tessavel::ReadCalendarSpan(span_text);
-  Require(span.has_value());
   const auto laid = tessavel::MoveBySpan(*start, *span, sign);
   Require(laid && tessavel::FormatDateValue(*laid) == result_text);
 }
