@@ -1,6 +1,6 @@
 #include "box_conversions.h"
 
-#include <algorithm>
+#include "services/text_scan.h"
 
 namespace tessavel {
 
@@ -12,9 +12,7 @@ DateBoxParts SplitDateBox(std::string_view box_text) {
 std::optional<DateValue> BuildDateBox(const DateBoxParts& parts) {
   // The year is four digits: a text cut by position whose last four characters hold a blank or
   // a sign ("12x25x 202") has a year of fewer digits, a typo rather than a year far off.
-  if (parts.year.size() != 4 || !std::all_of(parts.year.begin(), parts.year.end(),
-                                             [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (parts.year.size() != 4 || !text_scan::AllDigits(parts.year)) return std::nullopt;
   const auto month = TextToInteger(parts.month);
   const auto day = TextToInteger(parts.day);
   const auto year = TextToInteger(parts.year);
@@ -32,9 +30,7 @@ std::optional<double> ReadSpanBox(std::string_view box_text) {
 
 std::optional<CalendarSpan> ReadSpanInTerms(std::string_view box_text) {
   // A sentence's comma or full stop after the span is no part of it: "30 days," is 30 days.
-  const std::size_t end = box_text.find_last_not_of(" \t");
-  if (end != std::string_view::npos && (box_text[end] == ',' || box_text[end] == '.'))
-    box_text = box_text.substr(0, end);
+  box_text = text_scan::WithoutClosingMark(box_text);
   if (const auto days = ReadSpanBox(box_text)) {
     CalendarSpan span;
     span.days = *days;

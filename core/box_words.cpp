@@ -2,22 +2,36 @@
 
 #include <algorithm>
 
-#include "box_conversions.h"
 #include "date_description.h"
 #include "user_texts.h"
 
 namespace tessavel {
 
+namespace {
+
+// A date box's words, from the boxes as read: an empty box tells nothing.
+std::string DateWords(const BoxReadings& boxes, Box box) {
+  if (boxes.Empty(box)) return {};
+  const auto date = boxes.Date(box);
+  return date ? DateInWords(*date) : std::string(texts::kNotADate);
+}
+
+// The Span box's words, from the boxes as read.
+std::string SpanWords(const BoxReadings& boxes) {
+  if (auto description = DescribeSpanBox(boxes)) return std::move(*description);
+  return boxes.Empty(Box::Span) ? std::string() : std::string(texts::kNotASpan);
+}
+
+}  // namespace
+
 std::string DateBoxDescription(std::string_view box_text) {
-  if (box_text.empty()) return {};
-  return DescribeDateBox(box_text).value_or(std::string(texts::kNotADate));
+  return DateWords(BoxReadings({std::string(box_text), {}, {}}), Box::FromDate);
 }
 
 std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
                                std::string_view span_text) {
-  auto description = DescribeSpanBox(from_text, to_text, span_text);
-  if (description) return std::move(*description);
-  return span_text.empty() ? std::string() : std::string(texts::kNotASpan);
+  return SpanWords(
+      BoxReadings({std::string(from_text), std::string(to_text), std::string(span_text)}));
 }
 
 BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decision) {
@@ -27,17 +41,11 @@ BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decisi
     std::string& answered = words.answered[box.box];
     switch (box.holds) {
       case BoxHolds::Date:
-        if (!boxes.Empty(box.box)) {
-          const auto& date = boxes.Date(box.box);
-          beside = date ? DateInWords(*date) : std::string(texts::kNotADate);
-        }
+        beside = DateWords(boxes, box.box);
         answered = beside;
         break;
       case BoxHolds::Span:
-        if (auto description = DescribeSpanBox(boxes))
-          beside = std::move(*description);
-        else if (!boxes.Empty(box.box))
-          beside = texts::kNotASpan;
+        beside = SpanWords(boxes);
         answered = DescribeSpanOverwrite(boxes, decision).value_or(beside);
         break;
     }

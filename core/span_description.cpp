@@ -138,8 +138,8 @@ bool ReachesBack(DateValue from, const CalendarSpan& span, DateValue to) {
 }  // namespace
 
 std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
-  const auto& from = boxes.Date(Box::FromDate);
-  const auto& to = boxes.Date(Box::ToDate);
+  const auto from = boxes.Date(Box::FromDate);
+  const auto to = boxes.Date(Box::ToDate);
   // An empty Span box: the days that Calculate would write there.
   if (boxes.Empty(Box::Span)) {
     if (!from || !to) return std::nullopt;

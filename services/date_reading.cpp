@@ -277,9 +277,7 @@ bool IsNumbersOnly(std::string_view text) {
 std::string FormatTextIn(std::string_view typed, Today& today) {
   if (IsWrittenDate(typed)) return std::string(typed);
   // A sentence's comma or full stop after the date is no part of it: "Dec 25." is December 25.
-  std::string_view text = TrimBlanks(typed);
-  if (!text.empty() && (text.back() == ',' || text.back() == '.'))
-    text = TrimBlanks(text.substr(0, text.size() - 1));
+  const std::string_view text = text_scan::WithoutClosingMark(typed);
   // Those forms begin with a digit or a month's name; a text of words ("next friday") is read
   // as said from today without trying them.
   const std::string_view word = text_scan::LeadingWord(text);

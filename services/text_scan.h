@@ -61,4 +61,13 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// The text trimmed, without the comma or full stop that a sentence puts after a date or a span:
+// "Dec 25. " -> "Dec 25", "30 days," -> "30 days". One mark only: "30,," keeps one.
+constexpr std::string_view WithoutClosingMark(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!text.empty() && (text.back() == ',' || text.back() == '.'))
+    text = TrimBlanks(text.substr(0, text.size() - 1));
+  return text;
+}
+
 }  // namespace tessavel::text_scan

@@ -35,7 +35,11 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
     const PerBox<std::string> texts = ReadBoxes();
     int filled = 0;
     for (const Box box : kValues) filled += texts[box].empty() ? 0 : 1;
-    if (filled == 2) RunCalculate(texts, /*quiet=*/true);
+    // Answered, the words are told as Calculate leaves the boxes.
+    if (filled == 2) {
+      RunCalculate(texts, /*quiet=*/true);
+      return;
+    }
   } else {
     const std::string today = FormatDateBox(PresentDay());
     Write(Box::FromDate, today);
