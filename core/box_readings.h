@@ -26,6 +26,8 @@ class BoxReadings {
     return boxes;
   }
 
+  // The box's text as read.
+  const std::string& Text(Box box) const { return texts_[box]; }
   // Only the empty text is empty: a box of blanks is filled.
   bool Empty(Box box) const { return texts_[box].empty(); }
   // What a date box reads as (ReadDateBox); none where it is no date.

@@ -3,23 +3,30 @@
 #include <algorithm>
 
 #include "date_description.h"
+#include "services/refusal_reasons.h"
 #include "user_texts.h"
 
 namespace tessavel {
 
 namespace {
 
+// "Not a date: " and why, or what does read where nothing more can be said.
+std::string Refused(std::string why, std::string_view prefix, std::string_view otherwise) {
+  return why.empty() ? std::string(otherwise) : std::string(prefix) + why;
+}
+
 // A date box's words, from the boxes as read: an empty box tells nothing.
 std::string DateWords(const BoxReadings& boxes, Box box) {
   if (boxes.Empty(box)) return {};
-  const auto date = boxes.Date(box);
-  return date ? DateInWords(*date) : std::string(texts::kNotADate);
+  if (const auto date = boxes.Date(box)) return DateInWords(*date);
+  return Refused(WhyNotADate(boxes.Text(box)), texts::kNotADatePrefix, texts::kNotADate);
 }
 
 // The Span box's words, from the boxes as read.
 std::string SpanWords(const BoxReadings& boxes) {
   if (auto description = DescribeSpanBox(boxes)) return std::move(*description);
-  return boxes.Empty(Box::Span) ? std::string() : std::string(texts::kNotASpan);
+  if (boxes.Empty(Box::Span)) return {};
+  return Refused(WhyNotASpan(boxes.Text(Box::Span)), texts::kNotASpanPrefix, texts::kNotASpan);
 }
 
 }  // namespace
@@ -46,7 +53,11 @@ BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decisi
         break;
       case BoxHolds::Span:
         beside = SpanWords(boxes);
-        answered = DescribeSpanOverwrite(boxes, decision).value_or(beside);
+        answered = beside;
+        // A Span that Enter would throw away is told with what Enter will put there instead:
+        // in place of its words where it is a span, after why it is not where it is none.
+        if (auto overwrite = DescribeSpanOverwrite(boxes, decision))
+          answered = boxes.Span() ? std::move(*overwrite) : beside + ". " + *overwrite;
         break;
     }
   }

@@ -27,10 +27,10 @@ std::string SpanBoxDescription(std::string_view from_text, std::string_view to_t
 
 // What every box tells, from the texts the boxes hold now: `beside` each box, as what it holds
 // (kBoxTable) describes it, a span against the From Date and the To Date; and `answered`, what
-// the answer line tells of it, the same but for the Span with all three boxes filled and a Span
-// that does not join the dates, where it says what Calculate will write instead
-// (DescribeSpanOverwrite, from Calculate's decision): the boxes beside it keep telling what they
-// hold. Each box is read once, for the words and the decision alike.
+// the answer line tells of it, the same but for a Span that Calculate would overwrite
+// (SpanOverwritten, from Calculate's decision), where it says what Enter will put there instead
+// (DescribeSpanOverwrite): the boxes beside it keep telling what they hold. Each box is read once,
+// for the words and the decision alike.
 struct BoxWords {
   PerBox<std::string> beside;
   PerBox<std::string> answered;

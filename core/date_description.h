@@ -54,14 +54,25 @@ std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes);
 std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
                                            std::string_view span_text);
 
-// With all three boxes filled, what Calculate will write in the Span box, as the decision says,
-// where the Span does not join the two dates (laid from the From Date it does not reach the To
-// Date, nor laid back from the To Date the From Date): the days between the dates in words, and
-// how to lay the Span instead. None where the Span joins the dates, where Calculate takes another
-// road, or where it would complain.
-//   12/14/2026, 12/25/2026, "3 months" -> "Calculate will write the days between the dates: 11
-//     days later (1 week and 4 days; 9 weekdays). To lay the Span, empty the To Date."
+// Whether Calculate, as decided, throws away a Span that the user gave: all three boxes filled,
+// and the Span does not join the two dates (laid from the From Date it does not reach the To
+// Date, nor laid back from the To Date the From Date) or is no span at all. The Span road then
+// writes the days between the dates in its place.
+bool SpanOverwritten(const BoxReadings& boxes, const CalculateDecision& decision);
+
+// Where the Span is overwritten, what Enter will do, with the numbers, and how to ask for the
+// date that the Span gives instead; none elsewhere.
+//   12/14/2026, 12/25/2026, "90"       -> "Enter will put 11, the days between the dates, in the
+//     Span. For the date 90 days after the From Date, empty the To Date first."
+//   12/14/2026, 12/25/2026, "-2 weeks" -> "... For the date 2 weeks before the From Date, ..."
+//   12/14/2026, 12/25/2026, "1.5 months" (no span) -> "Enter will put 11, ... in the Span."
 std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
                                                  const CalculateDecision& decision);
+
+// Once Enter has overwritten the Span that the user typed (`span_text`), how to get it back:
+//   "90"  -> "Ctrl+Z in the Span brings back your 90 days, which Enter replaced."
+//   "1.5 months" -> "Ctrl+Z in the Span brings back your “1.5 months”, which Enter
+//             replaced."
+std::string DescribeSpanReplaced(std::string_view span_text);
 
 }  // namespace tessavel

@@ -7,6 +7,7 @@
 #include "box_conversions.h"
 #include "calculate.h"
 #include "date_description.h"
+#include "services/number_text.h"
 #include "user_texts.h"
 
 namespace tessavel {
@@ -135,6 +136,45 @@ bool ReachesBack(DateValue from, const CalendarSpan& span, DateValue to) {
   return SameDay(MoveBySpan(to, span, -1), from);
 }
 
+// A count and its unit, the count as the box would write it: "1 day", "1.5 days", "3 months".
+std::string Term(double count, std::string_view unit) {
+  std::string text = NumberToText(count);
+  text += ' ';
+  text += unit;
+  if (count != 1) text += 's';
+  return text;
+}
+
+// The span in its own terms, without its sign: "90 days", "3 months", "1 year and 2 weeks",
+// "2 weeks and 1 day", "10 weekdays".
+std::string SpanTerms(const CalendarSpan& span) {
+  if (span.in_weekdays) return Term(span.weekdays, "weekday");
+  if (span.InDaysAlone() && span.weeks == 0) return Term(std::fabs(span.SignedDays()), "day");
+  std::vector<std::string> said;
+  for (const auto& [count, unit] : {std::pair{span.years, "year"},
+                                    {span.months, "month"},
+                                    {span.weeks, "week"},
+                                    {span.days, "day"}})
+    if (count != 0) said.push_back(Term(count, unit));
+  std::string text;
+  for (std::size_t i = 0; i < said.size(); ++i) {
+    if (i > 0) text += i + 1 == said.size() ? " and " : ", ";
+    text += said[i];
+  }
+  return text;
+}
+
+// How to ask for the date that the span gives from the From Date: "For the date 90 days after the
+// From Date, empty the To Date first" (no full stop).
+std::string AskForTheDate(const CalendarSpan& span) {
+  const bool back = span.InDaysAlone() ? span.SignedDays() < 0 : span.sign < 0;
+  std::string text(texts::kForTheDate);
+  text += SpanTerms(span);
+  text += back ? texts::kBeforeTheFromDate : texts::kAfterTheFromDate;
+  text += texts::kEmptyTheToDateFirst;
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
@@ -177,21 +217,32 @@ std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::stri
       BoxReadings({std::string(from_text), std::string(to_text), std::string(span_text)}));
 }
 
-std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
-                                                 const CalculateDecision& decision) {
+bool SpanOverwritten(const BoxReadings& boxes, const CalculateDecision& decision) {
   // Only a Span that the user gave is overwritten: Calculate empties it first, then the Span road
   // writes the days between the dates.
   if (decision.road != CalculateRoad::SpanRoad || boxes.Empty(Box::Span) ||
-      decision.outcome != CalculateOutcome::Answered)
-    return std::nullopt;
+      decision.outcome != CalculateOutcome::Answered || !decision.from || !decision.to)
+    return false;
   const auto& span = boxes.Span();
-  if (!span) return std::nullopt;
-  const DateValue from = *decision.from;
-  const DateValue to = *decision.to;
-  if (Reaches(from, *span, to) || ReachesBack(from, *span, to)) return std::nullopt;
-  return std::string(texts::kWillWriteDaysBetween) +
-         DescribeSpan(DaysBetween(from, to), from, +1.0, Say::CalendarTerms) +
-         std::string(texts::kToLayTheSpan);
+  return !span || !(Reaches(*decision.from, *span, *decision.to) ||
+                    ReachesBack(*decision.from, *span, *decision.to));
+}
+
+std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
+                                                 const CalculateDecision& decision) {
+  if (!SpanOverwritten(boxes, decision)) return std::nullopt;
+  std::string text = std::string(texts::kEnterWillPut) + decision.written_text +
+                     std::string(texts::kDaysBetweenInTheSpan);
+  if (const auto& span = boxes.Span()) text += ' ' + AskForTheDate(*span) + '.';
+  return text;
+}
+
+std::string DescribeSpanReplaced(std::string_view span_text) {
+  const auto span = ReadSpanInTerms(span_text);
+  std::string text = std::string(texts::kCtrlZBringsBack);
+  text += span ? SpanTerms(*span) : "\u201c" + std::string(span_text) + "\u201d";
+  text += texts::kWhichEnterReplaced;
+  return text;
 }
 
 }  // namespace tessavel

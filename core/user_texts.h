@@ -15,7 +15,10 @@ inline constexpr std::string_view kFromDateInError = "The From Date is in error"
 inline constexpr std::string_view kToDateInError = "The To Date is in error";
 inline constexpr std::string_view kSpanInvalid = "The span that you entered is invalid";
 
-// The words beside the boxes.
+// The words beside the boxes. A box that reads as no date or no span says why after the colon
+// where that can be said ("Not a date: February 2026 has 28 days"), else what does read.
+inline constexpr std::string_view kNotADatePrefix = "Not a date: ";
+inline constexpr std::string_view kNotASpanPrefix = "Not a span: ";
 inline constexpr std::string_view kNotADate =
     "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday";
 inline constexpr std::string_view kNotASpan =
@@ -25,10 +28,21 @@ inline constexpr std::string_view kSameDay = "The same day";
 inline constexpr std::string_view kLessThanAMinute = "Less than a minute";
 inline constexpr std::string_view kLater = " later";
 inline constexpr std::string_view kEarlier = " earlier";
-// All three boxes filled, with a Span that does not join the dates: what Calculate will do.
-inline constexpr std::string_view kWillWriteDaysBetween =
-    "Calculate will write the days between the dates: ";
-inline constexpr std::string_view kToLayTheSpan = ". To lay the Span, empty the To Date.";
+// All three boxes filled, with a Span that does not join the dates: what Enter will do, and how
+// to ask for the date instead; once Enter has done it, how to get the Span back.
+//   "Enter will put 11, the days between the dates, in the Span. For the date 90 days after the
+//    From Date, empty the To Date first."
+//   "Ctrl+Z in the Span brings back your 90 days, which Enter replaced." (and once it has,
+//    what Enter would do is said again)
+inline constexpr std::string_view kEnterWillPut = "Enter will put ";
+inline constexpr std::string_view kDaysBetweenInTheSpan =
+    ", the days between the dates, in the Span.";
+inline constexpr std::string_view kForTheDate = "For the date ";
+inline constexpr std::string_view kAfterTheFromDate = " after the From Date";
+inline constexpr std::string_view kBeforeTheFromDate = " before the From Date";
+inline constexpr std::string_view kEmptyTheToDateFirst = ", empty the To Date first";
+inline constexpr std::string_view kCtrlZBringsBack = "Ctrl+Z in the Span brings back your ";
+inline constexpr std::string_view kWhichEnterReplaced = ", which Enter replaced.";
 
 // What the program is, in a line: the web page's description and its manifest's.
 inline constexpr std::string_view kDescription =

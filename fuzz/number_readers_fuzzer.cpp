@@ -2,7 +2,8 @@
 // reads as the same number, and its integer reading is its value rounded half to even. And
 // through the span reading: a span read has a sign of 1 or -1, counts that are finite and not
 // negative, whole years, months and weekdays, weekdays alone, and is laid from a date of the
-// range without a fault, to a date of the range or none.
+// range without a fault, to a date of the range or none; a text that is no span is told why in
+// a line, never more.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,10 @@ namespace {
 
 void CheckSpan(const std::string& text) {
   const auto span = tessavel::ReadCalendarSpan(text);
-  if (!span) return;
+  if (!span) {
+    if (tessavel::WhyNotASpan(text).size() > 200) std::abort();
+    return;
+  }
   if (span->sign != 1 && span->sign != -1) std::abort();
   for (const double count : {span->years, span->months, span->weeks, span->days, span->weekdays})
     if (!std::isfinite(count) || count < 0) std::abort();

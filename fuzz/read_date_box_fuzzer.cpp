@@ -1,15 +1,20 @@
 // Any text through ReadDateBox: a date read lies in the calendar's range, has no time of day,
-// and the text that FormatDateBox writes for it reads back as the same date.
+// and the text that FormatDateBox writes for it reads back as the same date. A text that is no
+// date is told why in a line, never more.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/box_conversions.h"
+#include "services/refusal_reasons.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const auto date = tessavel::ReadDateBox(text);
-  if (!date) return 0;
+  if (!date) {
+    if (tessavel::WhyNotADate(text).size() > 200) std::abort();
+    return 0;
+  }
   if (date->serial < tessavel::kFirstDateSerial || date->serial > tessavel::kLastDateSerial ||
       date->serial != static_cast<double>(static_cast<long>(date->serial)))
     std::abort();

@@ -9,5 +9,6 @@
 #include "date_value.h"       // DateValue: dates, times and their arithmetic
 #include "local_time.h"       // the present moment
 #include "number_text.h"      // reading and writing numbers
+#include "refusal_reasons.h"  // why a text is no date or no span
 #include "relative_date.h"    // dates said from today: today, next friday, in 3 weeks
 #include "utf8_text.h"        // parts of texts, in characters

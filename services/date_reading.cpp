@@ -292,7 +292,50 @@ std::string FormatTextIn(std::string_view typed, Today& today) {
   return std::string(typed);
 }
 
+// What is wrong with a date's month, day and year as typed, in the calendar's own terms; the empty
+// text where they make a date.
+std::string WhatIsWrong(int month, int day, std::optional<int> typed_year, int year_digits,
+                        Today& today) {
+  if (typed_year && year_digits != 2 && year_digits != 4) return "a year has 2 or 4 digits";
+  if (month < 1 || month > 12) return "a month is 1 to 12";
+  const int year = typed_year ? FullYear(*typed_year, year_digits)
+                              : static_cast<int>(date_line::CivilDate(today.Get().serial).year());
+  if (year < 100 || year > 9999) return "a year is 0100 to 9999";
+  const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                              std::chrono::month{static_cast<unsigned>(month)} /
+                                              std::chrono::last};
+  const int days = static_cast<int>(static_cast<unsigned>(last.day()));
+  if (day < 1 || day > days)
+    return std::string(date_line::kMonthNames[static_cast<std::size_t>(month) - 1]) + ' ' +
+           std::to_string(year) + " has " + std::to_string(days) + " days";
+  return {};
+}
+
 }  // namespace
+
+std::string WhyNoDateForm(std::string_view typed, DateValue today) {
+  Today given(today);
+  const std::string_view text = TrimBlanks(text_scan::WithoutClosingMark(typed));
+  if (text_scan::AllDigits(text) && !text.empty()) {
+    if (text.size() != 6 && text.size() != 8) return "a date in digits alone is mmddyyyy or mmddyy";
+    const auto number = [&](std::size_t at, std::size_t count) {
+      return text_scan::DigitsValue(text.substr(at, count));
+    };
+    return WhatIsWrong(number(0, 2), number(2, 2), number(4, text.size() - 4),
+                       static_cast<int>(text.size()) - 4, given);
+  }
+  if (const auto date = ReadTypedDate(text))
+    return WhatIsWrong(date->month, date->day, date->year, date->year_digits, given);
+  // Numbers with a run of more digits than any part has: a year typed with a key too many.
+  if (IsNumbersOnly(text)) {
+    std::size_t run = 0;
+    for (const char c : text) {
+      run = IsDigit(c) ? run + 1 : 0;
+      if (run > 4) return "a year has 2 or 4 digits";
+    }
+  }
+  return {};
+}
 
 std::string FormatText(std::string_view text, DateValue today) {
   Today given(today);

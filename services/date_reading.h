@@ -59,4 +59,13 @@ std::string FormatText(std::string_view text);
 // from), for tests.
 std::string FormatText(std::string_view text, DateValue today);
 
+// Why a text in the form of a date in numbers (or numbers and a month's name) names no date, in
+// the calendar's own terms; the empty text where it is of no such form, or names a date. A text
+// without a year is in today's year.
+//   "02/30/2026", "Feb 30 2026" -> "February 2026 has 28 days"
+//   "13/01/2026" -> "a month is 1 to 12"         "12/25/202", "12/25/20266" -> "a year has 2 or 4
+//   "01/01/0099" -> "a year is 0100 to 9999"     digits"
+//   "1225"       -> "a date in digits alone is mmddyyyy or mmddyy"
+std::string WhyNoDateForm(std::string_view text, DateValue today);
+
 }  // namespace tessavel

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fake_calculate_window.h"
+
 namespace tessavel {
 namespace {
 
@@ -16,8 +18,7 @@ PerBox<std::string> Boxes(std::string from, std::string to, std::string span) {
 
 TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
   EXPECT_EQ(DateBoxDescription("12/01/1997"), "Monday, December 1, 1997 (week 49)");
-  EXPECT_EQ(DateBoxDescription("02/30/1997"),
-            "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+  EXPECT_EQ(DateBoxDescription("02/30/1997"), "Not a date: February 1997 has 28 days");
   EXPECT_EQ(DateBoxDescription(" "),
             "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
   EXPECT_EQ(DateBoxDescription(""), "");
@@ -41,24 +42,26 @@ TEST(DescribeBoxes, DescribesEachBoxAsWhatItHolds) {
                                 "14 days later (2 weeks; 10 weekdays)"));
   EXPECT_EQ(words.answered, words.beside);
   // All three filled and a Span that does not join the dates: the answer line says what
-  // Calculate will write.
+  // Enter will put in the Span.
   const BoxWords over = DescribeBoxes(Boxes("12/01/1997", "12/02/1997", "14"));
   EXPECT_EQ(over.beside[Box::Span], "14 days later (2 weeks; 10 weekdays)");
   EXPECT_EQ(over.answered[Box::Span],
-            "Calculate will write the days between the dates: 1 day later (1 weekday). To lay the "
-            "Span, empty the To Date.");
+            "Enter will put 1, the days between the dates, in the Span. For the date 14 days after "
+            "the From Date, empty the To Date first.");
 }
 
-// What Calculate will write is said as the words say a Span in days once it is written: in
-// calendar terms, from a month on.
-TEST(DescribeBoxes, SaysWhatCalculateWillWriteAsTheWordsWillSayItAfterwards) {
-  const BoxWords before = DescribeBoxes(Boxes("01/31/2024", "03/01/2024", "1"));
-  EXPECT_EQ(before.answered[Box::Span],
-            "Calculate will write the days between the dates: 1 month and 1 day later (4 weeks "
-            "and 2 days; 22 weekdays). To lay the Span, empty the To Date.");
-  const BoxWords after = DescribeBoxes(Boxes("01/31/2024", "03/01/2024", "30"));
-  EXPECT_NE(before.answered[Box::Span].find(after.answered[Box::Span]), std::string::npos)
-      << after.answered[Box::Span];
+// The number said is the one that Calculate writes, whatever the dates' times and signs.
+TEST(DescribeBoxes, SaysTheNumberThatCalculateWillWrite) {
+  for (const PerBox<std::string>& texts :
+       {Boxes("01/31/2024", "03/01/2024", "1"), Boxes("03/01/2024", "01/31/2024", "1 month"),
+        Boxes("12/31/9999", "01/01/0100", "0"), Boxes("12/14/2026", "12/15/2026", "2.5")}) {
+    const BoxWords before = DescribeBoxes(texts);
+    testing_support::FakeCalculateWindow window(texts[Box::FromDate], texts[Box::ToDate],
+                                                texts[Box::Span]);
+    Calculate(window);
+    const std::string put = "Enter will put " + window.boxes[Box::Span] + ", ";
+    EXPECT_EQ(before.answered[Box::Span].rfind(put, 0), 0u) << before.answered[Box::Span];
+  }
 }
 
 // The words of the answer line read Calculate's decision: nothing is said to be written where

@@ -30,7 +30,13 @@ class RecordingView : public MainView {
   explicit RecordingView(PerBox<std::string> texts) : boxes(std::move(texts)) {}
 
   std::string BoxText(Box box) const override { return boxes[box]; }
-  void WriteBoxText(Box box, const std::string& text) override {
+  void WriteBoxText(Box box, const std::string& text, BoxWrite write) override {
+    // An edit is one step of the box's undo; the first text is none.
+    if (write == BoxWrite::Edit)
+      undo[box].push_back(boxes[box]);
+    else
+      undo[box].clear();
+    ++writes[box];
     boxes[box] = text;
     if (presenter) presenter->TextChanged(box);
   }
@@ -58,11 +64,20 @@ class RecordingView : public MainView {
     boxes[box] = text;
     presenter->TextChanged(box);
   }
+  // The user presses Ctrl+Z in the box: its last edit taken back, as a change of its text.
+  void Undo(Box box) {
+    ASSERT_FALSE(undo[box].empty());
+    boxes[box] = undo[box].back();
+    undo[box].pop_back();
+    presenter->TextChanged(box);
+  }
   // The answer line as it shows now.
   std::string Answer() const { return answers.empty() ? std::string() : answers.back(); }
 
   MainPresenter* presenter = nullptr;
   PerBox<std::string> boxes;
+  PerBox<std::vector<std::string>> undo;  // what each step of the box's undo brings back
+  PerBox<int> writes{};                   // the program's writes of each box
   PerBox<double> points{};
   PerBox<std::string> words;
   std::vector<std::string> answers;  // each answer line shown, in turn
@@ -140,8 +155,7 @@ TEST(MainPresenter, TypingGivesTheTableSizeBackAndDescribesEveryBox) {
   EXPECT_EQ(window.view.points[Box::Span], 13.5);  // a long typed text scrolls
   EXPECT_EQ(window.view.words[Box::Span], "Beyond 01/01/0100 to 12/31/9999");
   window.view.Type(Box::FromDate, "02/30/1997");
-  EXPECT_EQ(window.view.words[Box::FromDate],
-            "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+  EXPECT_EQ(window.view.words[Box::FromDate], "Not a date: February 1997 has 28 days");
   window.view.Type(Box::Span, "abc");
   EXPECT_EQ(window.view.words[Box::Span],
             "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
@@ -205,17 +219,71 @@ TEST(MainPresenter, TellsADateSaidFromTodayAsTheDateThatItReads) {
   EXPECT_EQ(window.view.boxes[Box::FromDate], "next friday");  // kept as typed
 }
 
-// With all three filled, the answer line says what Calculate will write where the Span does not
-// join the dates; the Span box's own words keep telling the typed span.
-TEST(MainPresenter, SaysWhatCalculateWillWriteWhereTheSpanDoesNotJoinTheDates) {
-  Window window(Boxes("12/14/2026", "12/25/2026", "3 months"));
-  window.presenter.DescribeBoxes();
+// With all three filled, the answer line says what Enter will put in the Span where the Span does
+// not join the dates, and how to ask for the date instead; the Span box's own words keep telling
+// the typed span. Once Enter has overwritten a Span that the user typed, the line says how to get
+// it back, and Ctrl+Z in the Span does, as one step.
+TEST(MainPresenter, ATypedSpanThatEnterOverwritesIsToldAndUndone) {
+  const struct {
+    const char* span;
+    const char* before;  // the answer line's Span before Enter
+    const char* after;   // what it adds once Enter has overwritten the typed Span
+  } cases[] = {
+      {"90",
+       "Span: Enter will put 11, the days between the dates, in the Span. For the date 90 days "
+       "after the From Date, empty the To Date first.",
+       ". Ctrl+Z in the Span brings back your 90 days, which Enter replaced."},
+      {"-2 weeks",
+       "Span: Enter will put 11, the days between the dates, in the Span. For the date 2 weeks "
+       "before the From Date, empty the To Date first.",
+       ". Ctrl+Z in the Span brings back your 2 weeks, which Enter replaced."},
+      {"1 year 2 mo",
+       "Span: Enter will put 11, the days between the dates, in the Span. For the date 1 year and "
+       "2 months after the From Date, empty the To Date first.",
+       ". Ctrl+Z in the Span brings back your 1 year and 2 months, which Enter replaced."},
+      {"1.5 months",
+       "Span: Not a span: 1.5 months: years and months are whole; 1.5 days is a span. Enter will "
+       "put 11, the days between the dates, in the Span.",
+       ". Ctrl+Z in the Span brings back your \u201c1.5 months\u201d, which Enter replaced."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.span);
+    Window window(Boxes("12/14/2026", "12/25/2026", ""));
+    window.view.Type(Box::Span, c.span);
+    const std::string answer = window.view.Answer();
+    EXPECT_EQ(answer.substr(answer.find("\nSpan: ") + 1), c.before);
+    EXPECT_EQ(window.view.words[Box::Span], DescribeBoxes(window.view.boxes).beside[Box::Span]);
+
+    window.presenter.Pressed(Command::Calculate);
+    EXPECT_EQ(window.view.boxes[Box::Span], "11");
+    EXPECT_EQ(window.view.writes[Box::Span], 1);  // not emptied first: one step undoes it
+    const std::string told = AnswerLine(DescribeBoxes(window.view.boxes).answered) + c.after;
+    EXPECT_EQ(window.view.Answer(), told);
+
+    window.view.Undo(Box::Span);
+    EXPECT_EQ(window.view.boxes[Box::Span], c.span);
+    ExpectTheCoresWords(window.view);  // what Enter would do, said again
+  }
+}
+
+// A Span that joins the dates, laid from the From Date or back from the To Date, is told as laid,
+// and the Span that the program wrote (the window's 0) is overwritten without a word.
+TEST(MainPresenter, ASpanThatJoinsTheDatesOrThatWasWrittenIsNotToldAsLost) {
+  const testing_support::PinnedClock clock({2026, 12, 14, 9, 0, 0});
+  Window window(Boxes("", "", ""));
+  window.presenter.Load();
+  window.view.Type(Box::ToDate, "12/25/2026");
+  EXPECT_NE(window.view.Answer().find("Enter will put 11"), std::string::npos);
+  window.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(window.view.boxes[Box::Span], "11");
+  EXPECT_EQ(window.view.Answer().find("Ctrl+Z"), std::string::npos);
   ExpectTheCoresWords(window.view);
-  EXPECT_NE(window.view.Answer().find("Calculate will write"), std::string::npos);
-  // A Span that joins them, laid from the From Date or back from the To Date, is told as laid.
-  window.view.Type(Box::Span, "11");
+
+  window.view.Type(Box::Span, "1 week and 4 days");
+  EXPECT_EQ(window.view.Answer().find("Enter will put"), std::string::npos);
+  window.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(window.view.Answer().find("Ctrl+Z"), std::string::npos);
   ExpectTheCoresWords(window.view);
-  EXPECT_EQ(window.view.Answer().find("Calculate will write"), std::string::npos);
 }
 
 // After a message the focus is in the box that it names, or in the first empty box.

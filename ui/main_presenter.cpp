@@ -2,6 +2,7 @@
 
 #include "core/box_conversions.h"
 #include "core/box_words.h"
+#include "core/date_description.h"
 #include "layout_queries.h"
 #include "services/calendar_text.h"
 #include "text_fitting.h"
@@ -28,10 +29,11 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
     // A link asks a question: the boxes that it gives, as typed, and the others empty.
     for (const Box box : kBoxes) {
       writing_ = true;
-      view_.WriteBoxText(box, given[box].value_or(std::string()));
+      view_.WriteBoxText(box, given[box].value_or(std::string()), BoxWrite::Start);
       writing_ = false;
       view_.SetBoxPoints(box, TablePoints(box));
     }
+    span_typed_ = given[Box::Span].has_value();
     const PerBox<std::string> texts = ReadBoxes();
     int filled = 0;
     for (const Box box : kValues) filled += texts[box].empty() ? 0 : 1;
@@ -42,9 +44,9 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
     }
   } else {
     const std::string today = FormatDateBox(PresentDay());
-    Write(Box::FromDate, today);
-    Write(Box::ToDate, today);
-    Write(Box::Span, NumberToText(0));
+    Write(Box::FromDate, today, BoxWrite::Start);
+    Write(Box::ToDate, today, BoxWrite::Start);
+    Write(Box::Span, NumberToText(0), BoxWrite::Start);
   }
   DescribeBoxes();
 }
@@ -81,10 +83,14 @@ PerBox<std::string> MainPresenter::ReadBoxes() const {
 }
 
 CalculateDecision MainPresenter::RunCalculate(const PerBox<std::string>& texts, bool quiet) {
-  const CalculateDecision decision = Decide(BoxReadings(texts));
+  const BoxReadings boxes(texts);
+  const CalculateDecision decision = Decide(boxes);
+  const bool span_typed = span_typed_;
   performing_ = Performing{&decision, quiet};
   Perform(decision, *this);
   performing_ = {};
+  span_replaced_.reset();
+  if (span_typed && SpanOverwritten(boxes, decision)) span_replaced_ = texts[Box::Span];
   // Every box whole; after a message, the box that it names has the focus with its text
   // selected, which showing it from its start would undo.
   for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
@@ -95,7 +101,12 @@ CalculateDecision MainPresenter::RunCalculate(const PerBox<std::string>& texts, 
 }
 
 void MainPresenter::SetBoxText(Box box, const std::string& text) {
-  Write(box, text);
+  // The Span emptied only to be written at once is one edit, which Ctrl+Z undoes whole.
+  const CalculateDecision& decision = *performing_.decision;
+  if (box == Box::Span && text.empty() && decision.span_emptied && decision.written == Box::Span &&
+      !decision.message)
+    return;
+  Write(box, text, BoxWrite::Edit);
 }
 
 void MainPresenter::ShowMessage(std::string_view prompt, std::optional<int> flags,
@@ -115,6 +126,8 @@ void MainPresenter::Beep() {
 
 void MainPresenter::TextChanged(Box box) {
   if (writing_) return;
+  if (box == Box::Span) span_typed_ = true;
+  span_replaced_.reset();
   view_.SetBoxPoints(box, TablePoints(box));
   DescribeBoxes();
 }
@@ -126,8 +139,9 @@ void MainPresenter::FocusLeft(Box box) {
 
 void MainPresenter::DescribeBoxes() {
   const BoxReadings boxes(ReadBoxes());
-  const BoxWords words = tessavel::DescribeBoxes(boxes, Decide(boxes));
+  BoxWords words = tessavel::DescribeBoxes(boxes, Decide(boxes));
   for (const Box box : kBoxes) view_.Describe(box, words.beside[box]);
+  if (span_replaced_) words.answered[Box::Span] += ". " + DescribeSpanReplaced(*span_replaced_);
   // A status line that is written again is told again: only a new answer is shown.
   std::string answer = AnswerLine(words.answered);
   if (answer == answer_shown_) return;
@@ -139,11 +153,12 @@ void MainPresenter::Rescaled() {
   for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
 }
 
-void MainPresenter::Write(Box box, const std::string& text) {
+void MainPresenter::Write(Box box, const std::string& text, BoxWrite write) {
   FitText(box, text);
   writing_ = true;
-  view_.WriteBoxText(box, text);
+  view_.WriteBoxText(box, text, write);
   writing_ = false;
+  if (box == Box::Span) span_typed_ = false;
 }
 
 void MainPresenter::FitText(Box box, const std::string& text) {

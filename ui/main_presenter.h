@@ -13,7 +13,9 @@
 //   FocusLeft(box)        the box's text shown whole, in a smaller size of its font where it is
 //                         wider than the box, from its start where even the smallest is too wide
 //   after Calculate, every box shown whole so, and the words told anew; after a message, the
-//   focus in the box that it names (in the first empty box after "Too many fields missing!")
+//   focus in the box that it names (in the first empty box after "Too many fields missing!").
+//   Calculate's write is an edit that the box can undo; where it overwrote a Span that the
+//   user typed, the answer line says so and how to get it back, until the user's next change.
 //   Rescaled()            the window's scale changed: the texts fitted again
 //
 // Which button Enter presses is layout::ButtonForEnter: the focused button, else the table's
@@ -73,7 +75,7 @@ class MainPresenter final : private CalculateWindow {
   // message the focus goes to the box that the decision says is wrong.
   CalculateDecision RunCalculate(const PerBox<std::string>& texts, bool quiet);
   // Writes a box's text as the program does, fitted to the box.
-  void Write(Box box, const std::string& text);
+  void Write(Box box, const std::string& text, BoxWrite write);
   // Draws the box's text whole, in the table's font or a smaller size of it.
   void FitText(Box box, const std::string& text);
 
@@ -83,7 +85,10 @@ class MainPresenter final : private CalculateWindow {
     const CalculateDecision* decision = nullptr;
     bool quiet = false;  // Calculate's message and beep are not shown
   };
-  Performing performing_;     // the decision being performed on the view
+  Performing performing_;    // the decision being performed on the view
+  bool span_typed_ = false;  // the Span box holds what the user typed, not what was written
+  // The Span that the user typed and the last Calculate overwrote; none after the user's change.
+  std::optional<std::string> span_replaced_;
   std::string answer_shown_;  // the answer line as the view shows it (the table's is empty)
 };
 

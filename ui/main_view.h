@@ -11,15 +11,21 @@
 
 namespace tessavel {
 
+// How the program writes a box: its first text, which Ctrl+Z does not take back (the window's
+// Load, a link's question); or an edit, as if typed, which Ctrl+Z in the box undoes (Calculate's
+// answer).
+enum class BoxWrite { Start, Edit };
+
 class MainView {
  public:
   virtual ~MainView() = default;
 
   // The box's text as the user sees it.
   virtual std::string BoxText(Box box) const = 0;
-  // Writes `text` into the box, as the program does: its start in view. The front end may tell
-  // the presenter of the change (MainPresenter::TextChanged); the presenter knows it wrote it.
-  virtual void WriteBoxText(Box box, const std::string& text) = 0;
+  // Writes `text` into the box, as the program does: its start in view; an Edit is one step that
+  // the box's own undo (Ctrl+Z) takes back. The front end may tell the presenter of the change
+  // (MainPresenter::TextChanged); the presenter knows it wrote it.
+  virtual void WriteBoxText(Box box, const std::string& text, BoxWrite write) = 0;
   // Draws the box's text in its table font at `points`.
   virtual void SetBoxPoints(Box box, double points) = 0;
   // Whether `text` is shown whole in the box in its table font at `points`.

@@ -303,7 +303,7 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(from->accessibleDescription(), QString("Monday, December 1, 1997 (week 49)"));
     from->clear();
     QTest::keyClicks(from, "02/30/1997");
-    const QString not_a_date("Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+    const QString not_a_date("Not a date: February 1997 has 28 days");
     QCOMPARE(from->toolTip(), not_a_date);
     QCOMPARE(from->accessibleDescription(), not_a_date);
     // What Calculate writes is described too, and nothing else changes; at a year's edge, the
@@ -357,20 +357,43 @@ class MainWindowTest : public MainWindowFixture {
 
   // All three filled, with a Span that does not join the dates: the answer line says what
   // Calculate will write, whole in the window.
-  void theAnswerLineSaysWhatCalculateWillWrite() {
+  // A typed Span that Enter overwrites is told before and after, and Ctrl+Z in the Span brings
+  // it back: the write is one step of the box's own undo.
+  void aTypedSpanThatEnterOverwritesIsToldAndUndone() {
     auto* answer =
         window_->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::AnswerLineControl().name));
-    Fill("12/14/2026", "12/25/2026", "3 months");
-    QCOMPARE(answer->text(),
-             QString("From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 "
-                     "(week 52)\nSpan: Calculate will write the days between the dates: 11 days "
-                     "later (1 week and 4 days; 9 weekdays). To lay the Span, empty the To "
-                     "Date."));
-    QCOMPARE(Box("txtSpan")->toolTip(),
-             QString("90 days later (12 weeks and 6 days; 64 weekdays)"));
+    // The window's first texts are no edit: there is nothing before them to bring back.
+    QLineEdit* from = Box("txtFromDate");
+    const QString loaded = from->text();
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(from->text(), loaded);
+    QVERIFY(!loaded.isEmpty());
+
+    Fill("12/14/2026", "12/25/2026", "");
+    QLineEdit* span = Box("txtSpan");
+    span->setFocus();
+    QTest::keyClicks(span, "3 months");
+    const QString dates =
+        "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n";
+    QCOMPARE(answer->text(), dates +
+                                 "Span: Enter will put 11, the days between the dates, in the "
+                                 "Span. For the date 3 months after the From Date, empty the "
+                                 "To Date first.");
+    QCOMPARE(span->toolTip(), QString("90 days later (12 weeks and 6 days; 64 weekdays)"));
     QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
-    Button("btnCalculate")->click();
-    QCOMPARE(Box("txtSpan")->text(), QString("11"));
+
+    QTest::keyClick(span, Qt::Key_Return);
+    QCOMPARE(span->text(), QString("11"));
+    QCOMPARE(answer->text(), dates +
+                                 "Span: 11 days later (1 week and 4 days; 9 weekdays). Ctrl+Z "
+                                 "in the Span brings back your 3 months, which Enter "
+                                 "replaced.");
+    QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
+
+    QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(span->text(), QString("3 months"));
+    QVERIFY(answer->text().contains("Enter will put 11"));
   }
 
   // A span typed in words is shown whole once the focus leaves its box and after Calculate.

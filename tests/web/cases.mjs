@@ -225,13 +225,25 @@ export const cases = [
       assert.equal(await read(tab, status),
                    "From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 (week 18)\n" +
                    "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
-      // All three filled, with a Span that does not join the dates: what Calculate will write.
+      // All three filled, with a Span that does not join the dates: what Enter will put there;
+      // after Enter, how to get the typed Span back, and Ctrl+Z in the Span does.
       await fill(tab, "12/14/2026", "12/25/2026", "3 months");
-      assert.ok(await poll(async () => (await read(tab, status)).includes("Calculate will write")));
+      const dates = "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n";
+      assert.ok(await poll(async () => (await read(tab, status)).includes("Enter will put")));
       assert.equal(await read(tab, status),
-                   "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n" +
-                   "Span: Calculate will write the days between the dates: 11 days later (1 week and 4 " +
-                   "days; 9 weekdays). To lay the Span, empty the To Date.");
+                   dates + "Span: Enter will put 11, the days between the dates, in the Span. For the " +
+                   "date 3 months after the From Date, empty the To Date first.");
+      assert.ok(await tab.on(status, (e) => e.scrollHeight <= e.clientHeight + 1), "answer line cut");
+      const span = await need(tab, "textbox", boxNames[2]);
+      await tab.press("Enter");
+      assert.ok(await poll(async () => (await tab.on(span, (e) => e.value)) === "11"));
+      assert.equal(await read(tab, status),
+                   dates + "Span: 11 days later (1 week and 4 days; 9 weekdays). Ctrl+Z in the Span " +
+                   "brings back your 3 months, which Enter replaced.");
+      await tab.click(span);
+      await tab.press("Undo");
+      assert.ok(await poll(async () => (await tab.on(span, (e) => e.value)) === "3 months"),
+                await tab.on(span, (e) => e.value));
       // Whole on the page: no line of it is cut.
       assert.ok(await tab.on(status, (e) => e.scrollHeight <= e.clientHeight + 1), "answer line cut");
     },
@@ -340,7 +352,7 @@ export const cases = [
       // A long span shown whole after Calculate is never smaller than a phone reads without
       // zooming in.
       await calculateWith(tab, "01/31/2024", "", "1 year, 2 months and 3 days");
-      const span = await need(tab, "textbox", "Span");
+      const span = await need(tab, "textbox", boxNames[2]);
       assert.equal((await boxes(tab))[1], "04/03/2025");
       const size = await tab.on(span, (e) => parseFloat(getComputedStyle(e).fontSize));
       assert.ok(size >= 16, `the Span's text ${size}px on a phone`);
@@ -405,8 +417,7 @@ export const cases = [
       assert.deepEqual(await boxes(tab), ["Friday, January 1, 2027 (week 53 of 2026)", "01/02/2027", "1 day"]);
       await fill(tab, "monday 12/18/2026", "", "1 day");
       const box = await need(tab, "textbox", "From Date");
-      assert.equal(await tab.on(box, (e) => e.title),
-                   "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+      assert.equal(await tab.on(box, (e) => e.title), "Not a date: 12/18/2026 is a Friday");
     },
   },
   {
@@ -414,7 +425,7 @@ export const cases = [
     async run(env) {
       const tab = await env.open(env.server.url);
       await fill(tab, "01/31/2024", "", "1 year, 2 months and 3 days");
-      const span = await need(tab, "textbox", "Span");
+      const span = await need(tab, "textbox", boxNames[2]);
       const typedSize = await tab.on(span, (e) => parseFloat(getComputedStyle(e).fontSize));
       await tab.press("Enter");
       assert.equal((await boxes(tab))[1], "04/03/2025");

@@ -8,8 +8,8 @@
 // asked, and gives a tab: `find(role, name)` a control by role and accessible name, as a screen
 // reader finds it, or by role alone (null unless exactly one is shown); `on(control, fn)` runs fn on it in the page;
 // `click`, `type` (the box emptied, then the text typed key by key), `typeHere` (the text typed
-// key by key where the focus is, over a selection), `press` ("Enter", "Escape", "Tab" to the
-// focused control), `run(fn, ...args)` in the page, `goto` (an address, until the
+// key by key where the focus is, over a selection), `press` ("Enter", "Escape", "Tab", or "Undo":
+// Ctrl+Z, to the focused control), `run(fn, ...args)` in the page, `goto` (an address, until the
 // program is ready there), `screenshot` (a PNG) and `close`.
 import { spawn } from "node:child_process";
 import { mkdtemp, rm } from "node:fs/promises";
@@ -74,7 +74,7 @@ async function chromiumSession({ dark }) {
       const page = await context.newPage();
       await page.goto(url);
       await page.waitForSelector(READY, { timeout: kReadyTimeout });
-      const keys = { Enter: "Enter", Escape: "Escape", Tab: "Tab" };
+      const keys = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Undo: "Control+z" };
       return {
         find: async (role, name) => {
           const found = name === undefined ? page.getByRole(role)
@@ -137,7 +137,12 @@ async function firefoxSession({ dark }) {
           await page.keyboard.press("Backspace");
           await page.keyboard.type(text);
         },
-        press: (key) => page.keyboard.press(key),
+        press: async (key) => {
+          if (key !== "Undo") return page.keyboard.press(key);
+          await page.keyboard.down("Control");
+          await page.keyboard.press("z");
+          await page.keyboard.up("Control");
+        },
         typeHere: (text) => page.keyboard.type(text),
         ...pageVerbs(page),
         screenshot: async () => Buffer.from(await page.screenshot()),
@@ -195,7 +200,7 @@ async function webkitSession({ dark }) {
     xvfb.kill();
     await rm(home, { recursive: true, force: true });
   };
-  const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB };
+  const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, Undo: Key.chord(Key.CONTROL, "z") };
   const opened = [];
   return {
     async open(url, { width = 1024, height = 768 } = {}) {

@@ -192,8 +192,7 @@ void TellsEachBoxInWords() {
   Set("txtFromDate", L"12/01/1997");
   Set("txtToDate", L"02/30/1997");
   const std::wstring said = L"Monday, December 1, 1997 (week 49)";
-  const std::wstring not_a_date =
-      L"Not a date: such as 12/25/2026, Dec 25 2026, today, next friday";
+  const std::wstring not_a_date = L"Not a date: February 1997 has 28 days";
   const std::wstring from_words = TooltipBecomes(Box("txtFromDate"), said);
   const std::wstring to_words = TooltipBecomes(Box("txtToDate"), not_a_date);
   Set("txtToDate", L"01/01/2027");
@@ -262,18 +261,33 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   const bool told = WaitFor<bool>([&] { return Text(answer) == L"From: " + friday; }, 3000);
   Check("next friday typed is told on the answer line as its date", told, Text(answer));
 
-  // All three filled, with a Span that does not join the dates: what Calculate will write, whole
-  // in the answer line.
+  // All three filled, with a Span that does not join the dates: what Enter will do, whole in the
+  // answer line; after Enter, how to get the Span back, and Ctrl+Z in the Span does.
   Set("txtFromDate", L"12/14/2026");
   Set("txtToDate", L"12/25/2026");
   Set("txtSpan", L"3 months");
+  const std::wstring dates =
+      L"From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\r\n";
   const std::wstring overwrite =
-      L"From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week "
-      L"52)\r\nSpan: Calculate will write the days between the dates: 11 days later (1 week and 4 "
-      L"days; 9 weekdays). To lay the Span, empty the To Date.";
+      dates +
+      L"Span: Enter will put 11, the days between the dates, in the Span. For the date 3 "
+      L"months after the From Date, empty the To Date first.";
   const bool said = WaitFor<bool>([&] { return Text(answer) == overwrite; }, 3000);
-  Check("with all three filled, the answer line says what Calculate will write, whole",
+  Check("with all three filled, the answer line says what Enter will put in the Span, whole",
         said && TextFitsItsLabel(answer), Text(answer));
+  ClickIn(Box("txtSpan"));
+  Key(Box("txtSpan"), VK_RETURN);
+  const std::wstring replaced =
+      dates +
+      L"Span: 11 days later (1 week and 4 days; 9 weekdays). Ctrl+Z in the Span brings "
+      L"back your 3 months, which Enter replaced.";
+  const bool overwritten =
+      BoxBecomes("txtSpan", L"11") && WaitFor<bool>([&] { return Text(answer) == replaced; }, 3000);
+  Check("after Enter the answer line says how to get the typed Span back, whole",
+        overwritten && TextFitsItsLabel(answer), Text(Box("txtSpan")) + L" / " + Text(answer));
+  Type(Box("txtSpan"), L"\x1a");  // Ctrl+Z
+  Check("Ctrl+Z in the Span brings back the Span that Enter replaced",
+        BoxBecomes("txtSpan", L"3 months"), Text(Box("txtSpan")));
 
   // A span typed in words is shown whole, or from its start, after Calculate.
   Set("txtFromDate", L"01/31/2024");

@@ -94,10 +94,17 @@ std::string MainWindow::BoxText(Box box) const {
   return ToUtf8(BoxFor(box)->text());
 }
 
-void MainWindow::WriteBoxText(Box box, const std::string& text) {
+void MainWindow::WriteBoxText(Box box, const std::string& text, BoxWrite write) {
   // QLineEdit tells screen readers of the new value itself.
   QLineEdit& line = *BoxFor(box);
-  line.setText(ToQString(text));
+  const QString value = ToQString(text);
+  if (write == BoxWrite::Start) {
+    line.setText(value);  // which also forgets the box's undo
+  } else if (line.text() != value) {
+    // The whole text replaced as typing would replace it: one step of the box's undo.
+    line.selectAll();
+    line.insert(value);
+  }
   line.setCursorPosition(0);
 }
 

@@ -42,7 +42,7 @@ class MainWindow : public QWidget, private MainView {
   // readers of a new value themselves; a text is measured with QFontMetricsF against the room
   // that the style leaves inside the frame.
   std::string BoxText(Box box) const override;
-  void WriteBoxText(Box box, const std::string& text) override;
+  void WriteBoxText(Box box, const std::string& text, BoxWrite write) override;
   void SetBoxPoints(Box box, double points) override;
   // The cursor at the start, which scrolls the start into view.
   void ShowFromStart(Box box) override;

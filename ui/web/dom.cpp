@@ -8,6 +8,7 @@ extern "C" {
 // dom_library.js
 char* tessavel_js_value(const char* id, int id_length);
 void tessavel_js_set_value(const char* id, int id_length, const char* text, int length);
+void tessavel_js_edit_value(const char* id, int id_length, const char* text, int length);
 void tessavel_js_set_text(const char* id, int id_length, const char* text, int length);
 void tessavel_js_set_style(const char* id, int id_length, const char* name, int name_length,
                            const char* value, int length);
@@ -58,6 +59,10 @@ std::string Value(std::string_view id) {
 
 void SetValue(std::string_view id, std::string_view text) {
   tessavel_js_set_value(id.data(), Length(id), text.data(), Length(text));
+}
+
+void EditValue(std::string_view id, std::string_view text) {
+  tessavel_js_edit_value(id.data(), Length(id), text.data(), Length(text));
 }
 
 void SetText(std::string_view id, std::string_view text) {

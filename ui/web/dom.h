@@ -10,6 +10,8 @@ namespace tessavel::web::dom {
 
 std::string Value(std::string_view id);
 void SetValue(std::string_view id, std::string_view text);
+// Replaces a text box's text as typing would, one step that the browser's undo takes back.
+void EditValue(std::string_view id, std::string_view text);
 void SetText(std::string_view id, std::string_view text);
 void SetStyle(std::string_view id, std::string_view property, std::string_view value);
 // Sets an attribute; the empty text removes it.

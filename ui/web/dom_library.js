@@ -25,6 +25,26 @@ mergeInto(LibraryManager.library, {
     document.getElementById(UTF8ToString(id, idLength)).value = UTF8ToString(text, length);
   },
 
+  // A text box's whole text replaced as typing replaces it, one step of the browser's undo
+  // (Ctrl+Z in the box takes it back). The browser edits only the focused box: the focus visits
+  // it and goes back, unseen. Where that would raise a phone's keyboard (the focus not in a text
+  // box, and no mouse) or the browser does not edit, the value is set, which undo cannot reach.
+  tessavel_js_edit_value: function(id, idLength, text, length) {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    const value = UTF8ToString(text, length);
+    if (element.value === value) return;
+    const before = document.activeElement;
+    const typing = before instanceof HTMLInputElement || matchMedia("(pointer: fine)").matches;
+    let edited = false;
+    if (typing) {
+      if (before !== element) element.focus({ preventScroll: true });
+      element.select();
+      edited = document.execCommand(value ? "insertText" : "delete", false, value);
+      if (before !== element && before && before.focus) before.focus({ preventScroll: true });
+    }
+    if (!edited || element.value !== value) element.value = value;
+  },
+
   tessavel_js_set_text: function(id, idLength, text, length) {
     document.getElementById(UTF8ToString(id, idLength)).textContent = UTF8ToString(text, length);
   },

@@ -81,8 +81,11 @@ std::string PageView::BoxText(Box box) const {
   return dom::Value(BoxId(box));
 }
 
-void PageView::WriteBoxText(Box box, const std::string& text) {
-  dom::SetValue(BoxId(box), text);
+void PageView::WriteBoxText(Box box, const std::string& text, BoxWrite write) {
+  if (write == BoxWrite::Edit)
+    dom::EditValue(BoxId(box), text);
+  else
+    dom::SetValue(BoxId(box), text);
 }
 
 void PageView::SetBoxPoints(Box box, double points) {

@@ -46,7 +46,7 @@ class PageView final : public MainView, public Listeners::Room {
   };
 
   std::string BoxText(Box box) const override;
-  void WriteBoxText(Box box, const std::string& text) override;
+  void WriteBoxText(Box box, const std::string& text, BoxWrite write) override;
   void SetBoxPoints(Box box, double points) override;
   void ShowFromStart(Box box) override;
   // Measured at the table's scale: the page shrinks box and text as one piece.

@@ -87,8 +87,19 @@ std::string MainWindow::BoxText(Box box) const {
   return WindowText(BoxFor(box));
 }
 
-void MainWindow::WriteBoxText(Box box, const std::string& text) {
-  SetWindowText(BoxFor(box), text);
+void MainWindow::WriteBoxText(Box box, const std::string& text, BoxWrite write) {
+  HWND edit = BoxFor(box);
+  if (write == BoxWrite::Start) {
+    SetWindowText(edit, text);
+    SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+    return;
+  }
+  if (WindowText(edit) == text) return;
+  // The whole text replaced as typing replaces it: the edit's undo (Ctrl+Z) takes it back.
+  const std::wstring wide = Widen(text);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+  SendMessageW(edit, EM_SETSEL, 0, 0);
 }
 
 HFONT MainWindow::FontAt(Box box, double points) const {

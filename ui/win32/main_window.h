@@ -36,7 +36,7 @@ class MainWindow : public LayoutWindow, private MainView {
   // the table's font is back; a text is measured with GDI against the edit control's client
   // area less its margins.
   std::string BoxText(Box box) const override;
-  void WriteBoxText(Box box, const std::string& text) override;
+  void WriteBoxText(Box box, const std::string& text, BoxWrite write) override;
   bool TextFits(Box box, const std::string& text, double points) const override;
   void SetBoxPoints(Box box, double points) override;
   // The caret at the start, scrolled into view.

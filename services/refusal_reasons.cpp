@@ -1,0 +1,214 @@
+#include "refusal_reasons.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "calendar_span.h"
+#include "date_line.h"
+#include "date_reading.h"
+#include "number_text.h"
+#include "relative_date.h"
+#include "text_scan.h"
+
+namespace tessavel {
+namespace {
+
+using text_scan::IsBlank;
+using text_scan::IsDigit;
+using text_scan::IsLetter;
+using text_scan::LowerAscii;
+
+// The words that a date box reads beside numbers, month names and weekday names.
+constexpr std::array<std::string_view, 19> kDateWords{
+    "today", "tomorrow", "yesterday", "now",  "next",  "last", "this", "ago",   "from",  "week",
+    "weeks", "month",    "months",    "year", "years", "day",  "days", "after", "before"};
+
+// The units of a span.
+constexpr std::array<std::string_view, 14> kSpanUnits{
+    "year", "years",   "month",    "months",  "week",     "weeks",    "day",
+    "days", "weekday", "weekdays", "workday", "workdays", "business", "working"};
+
+// Longer than any date or span as people write them ("Wednesday, September 30, 2026 (week 40 of
+// 2026)" has 47 characters): a paste, which is not explained piece by piece.
+constexpr std::size_t kLongestPutRight = 80;
+
+// The most keys that a word of this length may be off by and still be put right.
+std::size_t KeysAllowed(std::size_t length) {
+  return length <= 2 ? 0 : length <= 4 ? 1 : 2;
+}
+
+// How many keys apart a typed word and a name are, in any case: a letter added, left out or
+// changed, or two side by side swapped, each one key. Names have at most 9 letters, and a word
+// more than two letters longer or shorter than the name is never put right: such pairs are
+// simply far apart.
+constexpr std::size_t kLongestName = 9;
+constexpr std::size_t kFarApart = 99;
+std::size_t KeysApart(std::string_view typed, std::string_view name) {
+  const std::size_t n = typed.size();
+  const std::size_t m = name.size();
+  if (m > kLongestName || n > m + 2 || m > n + 2) return kFarApart;
+  std::array<std::array<std::size_t, kLongestName + 1>, kLongestName + 3> keys{};
+  const auto same = [&](std::size_t i, std::size_t j) {
+    return LowerAscii(typed[i]) == LowerAscii(name[j]);
+  };
+  for (std::size_t i = 0; i <= n; ++i) keys[i][0] = i;
+  for (std::size_t j = 0; j <= m; ++j) keys[0][j] = j;
+  for (std::size_t i = 1; i <= n; ++i)
+    for (std::size_t j = 1; j <= m; ++j) {
+      keys[i][j] = std::min({keys[i - 1][j] + 1, keys[i][j - 1] + 1,
+                             keys[i - 1][j - 1] + (same(i - 1, j - 1) ? 0 : 1)});
+      if (i > 1 && j > 1 && same(i - 1, j - 2) && same(i - 2, j - 1))
+        keys[i][j] = std::min(keys[i][j], keys[i - 2][j - 2] + 1);
+    }
+  return keys[n][m];
+}
+
+// A word of the text put right: what kind of word it should be, as typed, and the name.
+struct Suggestion {
+  std::string_view kind;  // "weekday", "month", "word", "unit"
+  std::string_view typed;
+  std::string_view name;
+  std::size_t keys = kFarApart;
+};
+
+// Whether the text, a word of it put right, reads.
+using Reads = bool (*)(const std::string& mended, DateValue today);
+
+// The nearest of `names` to a word of `text` that makes the text read, where nearer than `best`;
+// the first word of the text first, where two are as near.
+void Nearest(std::string_view text, std::string_view kind, std::span<const std::string_view> names,
+             Reads reads, DateValue today, Suggestion& best) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IsLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && IsLetter(text[i])) ++i;
+    const std::string_view word = text.substr(start, i - start);
+    for (const std::string_view name : names) {
+      const std::size_t keys = KeysApart(word, name);
+      if (keys == 0 || keys > KeysAllowed(word.size()) || keys >= best.keys) continue;
+      std::string mended(text);
+      mended.replace(start, word.size(), name);
+      if (reads(mended, today)) best = {kind, word, name, keys};
+    }
+  }
+}
+
+std::string Said(const Suggestion& suggestion) {
+  std::string said = "no ";
+  said += suggestion.kind;
+  said += " '";
+  said += suggestion.typed;
+  said += "' \u2014 did you mean ";
+  for (const char c : suggestion.name) said += LowerAscii(c);
+  said += '?';
+  return said;
+}
+
+// Whether a text that FormatText gave is a date, written "mm/dd/yyyy".
+bool Written(const std::string& text) {
+  return text.size() == 10 && text[2] == '/' && text[5] == '/';
+}
+
+bool ReadsAsADate(const std::string& text, DateValue today) {
+  return Written(FormatText(text, today));
+}
+
+bool ReadsAsASpan(const std::string& text, DateValue) {
+  return ReadCalendarSpan(text).has_value();
+}
+
+// A date with a weekday first that is not its own: "12/18/2026 is a Friday".
+std::string NotItsWeekday(std::string_view text, DateValue today) {
+  text = text_scan::TrimBlanks(text);
+  const std::string_view word = text_scan::LeadingWord(text);
+  if (!date_line::NamedIn<date_line::kWeekdayNames, date_line::kWeekdayAbbreviations>(word))
+    return {};
+  std::string_view rest = text.substr(word.size());
+  if (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
+  rest = text_scan::TrimBlanks(rest);
+  const std::string written = FormatText(rest, today);
+  if (!Written(written)) return {};
+  const auto number = [&](std::size_t at, std::size_t count) {
+    return static_cast<std::int16_t>(
+        text_scan::DigitsValue(std::string_view(written).substr(at, count)));
+  };
+  const auto date = BuildDate(number(6, 4), number(0, 2), number(3, 2));
+  if (!date) return {};
+  const std::chrono::weekday weekday = date_line::WeekdayOf(date->serial);
+  return std::string(rest) + " is a " + std::string(date_line::kWeekdayNames[weekday.c_encoding()]);
+}
+
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> lower) {
+  return std::any_of(lower.begin(), lower.end(),
+                     [&](std::string_view each) { return text_scan::SameLetters(word, each); });
+}
+
+// Why a count and the word after it are no term of a span: a fraction of years or months, or
+// hours and minutes, which the Span counts in days.
+std::string WhyNotATerm(std::string_view count, bool fraction, std::string_view word) {
+  const std::string said = std::string(count) + ' ' + std::string(word);
+  if (fraction && OneOf(word, {"y", "yr", "yrs", "year", "years", "m", "mo", "mos", "mon", "mons",
+                               "month", "months"}))
+    return said + ": years and months are whole; " + std::string(count) + " days is a span";
+  const bool hours = OneOf(word, {"h", "hr", "hrs", "hour", "hours"});
+  if (!hours && !OneOf(word, {"min", "mins", "minute", "minutes"})) return {};
+  std::string number(count);
+  std::replace(number.begin(), number.end(), ',', '.');
+  const auto value = TextToDouble(number);
+  if (!value) return {};
+  return "the Span counts days: " + said + " is " +
+         NumberToText(*value / (hours ? 24.0 : 24.0 * 60.0)) + " days";
+}
+
+}  // namespace
+
+std::string WhyNotADate(std::string_view text, DateValue today) {
+  if (std::string why = WhyNoDateForm(text, today); !why.empty()) return why;
+  if (text.size() > kLongestPutRight) return {};
+  if (std::string why = NotItsWeekday(text, today); !why.empty()) return why;
+  Suggestion best;
+  Nearest(text, "weekday", date_line::kWeekdayNames, ReadsAsADate, today, best);
+  Nearest(text, "month", date_line::kMonthNames, ReadsAsADate, today, best);
+  Nearest(text, "word", kDateWords, ReadsAsADate, today, best);
+  return best.keys == kFarApart ? std::string() : Said(best);
+}
+
+std::string WhyNotADate(std::string_view text) {
+  Today today;
+  return WhyNotADate(text, today.Get());
+}
+
+std::string WhyNotASpan(std::string_view text) {
+  if (text.size() > kLongestPutRight) return {};
+  // Each count, with a decimal point or comma in it or not, and the word after it.
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IsDigit(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    bool fraction = false;
+    for (; i < text.size(); ++i) {
+      if (IsDigit(text[i])) continue;
+      const bool mark = text[i] == '.' || text[i] == ',';
+      if (!mark || fraction || i + 1 == text.size() || !IsDigit(text[i + 1])) break;
+      fraction = true;
+    }
+    const std::string_view count = text.substr(start, i - start);
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const std::size_t word_start = i;
+    while (i < text.size() && IsLetter(text[i])) ++i;
+    std::string why = WhyNotATerm(count, fraction, text.substr(word_start, i - word_start));
+    if (!why.empty()) return why;
+  }
+  Suggestion best;
+  Nearest(text, "unit", kSpanUnits, ReadsAsASpan, DateValue{}, best);
+  return best.keys == kFarApart ? std::string() : Said(best);
+}
+
+}  // namespace tessavel
