@@ -317,7 +317,7 @@ TEST(MainPresenter, ShowsATypedTextWholeOnceTheFocusLeavesAndAfterCalculate) {
   window.view.Type(Box::Span, "1 year, 2 months and 3 days");  // 27 characters
   EXPECT_EQ(window.view.points[Box::Span], 13.5);
   window.presenter.FocusLeft(Box::Span);
-  EXPECT_EQ(window.view.points[Box::Span], kSmallestFittedPoints);  // 27 x 7 > 100: too wide
+  EXPECT_EQ(window.view.points[Box::Span], kSmallestFittedPoints);  // 27 x 8.25 > 100: too wide
   EXPECT_TRUE(window.view.from_start[Box::Span]);
   window.view.Type(Box::Span, "1 year, 2 months");  // 16 characters: whole at 6.25 and below
   EXPECT_EQ(window.view.points[Box::Span], 13.5);

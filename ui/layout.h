@@ -65,6 +65,9 @@ struct Further {
   bool heading = false;             // labels: the window's title, its heading for screen readers
   bool wraps = false;               // labels: a text of several lines, broken between words
   bool live = false;                // labels: a status line, whose changes screen readers tell
+  bool selectable = false;          // labels: its text selected with the mouse or the keyboard and
+                            // copied (Ctrl+C, a context menu); a click gives it the focus, Tab
+                            // passes it by
   bool credit = false;  // labels: the credit line, into which the window's Load puts the sign ©
 };
 

@@ -20,24 +20,27 @@ using enum ControlKind;
 using enum Alignment;
 
 // The date boxes take text of any length, like the Span box: a box that cut a long date short
-// ("Dec 25 2026" to "Dec 25 202") would read another date without a word.
+// ("Dec 25 2026" to "Dec 25 202") would read another date without a word. The three boxes are
+// one width, which holds "Friday, December 25, 2026" and "1 year, 2 months and 3 days" whole at
+// the smallest size that a box's text is drawn in (text_fitting.h); the window is as much wider
+// as they need, its controls in the same places to one another.
 // clang-format off
 constexpr std::array kMainControls{
   //      kind        name            caption      left  top   width height font          align   back               fore           tab  further
-  Control{PushButton, "btnAbout",     "About",     2640, 3720, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  9, {.command = Command::OpenAbout}},
-  Control{PushButton, "btnExit",      "Exit",      3840, 3000, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  5, {.command = Command::EndProgram}},
-  Control{PushButton, "btnCalculate", "Calculate", 1320, 3000, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  4, {.command = Command::Calculate, .default_button = true}},
-  Control{TextBox,    "txtToDate",    "",          3120, 2160, 2415, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  2, {}},
-  Control{TextBox,    "txtSpan",      "",          6000, 2160, 1095, 600, kSpanBoxFont,   Centre, kDefaultColor,     kDefaultColor,  3, {}},
-  Control{TextBox,    "txtFromDate",  "",           240, 2160, 2415, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  1, {}},
-  Control{Label,      "Label4",       "To Date",   3600, 1800, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    6, {.labels = "txtToDate"}},
-  Control{Label,      "Label3",       "Span",      6120, 1800,  855, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    7, {.labels = "txtSpan"}},
-  Control{Label,      "lblFromDate",  "From Date",  720, 1800, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    8, {.labels = "txtFromDate"}},
-  Control{Label,      "Label1",       "Tessavel",   840,  360, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,          0, {.heading = true}},
+  Control{PushButton, "btnAbout",     "About",     3645, 3720, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  9, {.command = Command::OpenAbout}},
+  Control{PushButton, "btnExit",      "Exit",      4845, 3000, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  5, {.command = Command::EndProgram}},
+  Control{PushButton, "btnCalculate", "Calculate", 2325, 3000, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  4, {.command = Command::Calculate, .default_button = true}},
+  Control{TextBox,    "txtToDate",    "",          3360, 2160, 2655, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  2, {}},
+  Control{TextBox,    "txtSpan",      "",          6480, 2160, 2655, 600, kSpanBoxFont,   Centre, kDefaultColor,     kDefaultColor,  3, {}},
+  Control{TextBox,    "txtFromDate",  "",           240, 2160, 2655, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  1, {}},
+  Control{Label,      "Label4",       "To Date",   3960, 1800, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    6, {.labels = "txtToDate"}},
+  Control{Label,      "Label3",       "Span",      7380, 1800,  855, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    7, {.labels = "txtSpan"}},
+  Control{Label,      "lblFromDate",  "From Date",  840, 1800, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    8, {.labels = "txtFromDate"}},
+  Control{Label,      "Label1",       "Tessavel",  1845,  360, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,          0, {.heading = true}},
   // The answer: the dates in words and the Span's words, below the buttons, the window's width,
   // five lines high (the dates with their weeks may take two, what Calculate will write three)
   // within the window's height, which at 192 dpi just fits a 1366x768 screen.
-  Control{Label,      "lblAnswer",    "",           240, 4320, 6885,1020, kAnswerFont,    Left,   kWindowBackground, kWindowText,   10, {.wraps = true, .live = true}},
+  Control{Label,      "lblAnswer",    "",           240, 4320, 8895,1020, kAnswerFont,    Left,   kWindowBackground, kWindowText,   10, {.wraps = true, .live = true, .selectable = true}},
 };
 
 constexpr std::array kAboutControls{
@@ -61,7 +64,7 @@ constexpr std::array kAboutControls{
 const Window kMainWindow{
     .name = "Form1",
     .caption = kMainWindowCaption,
-    .client_width = 7365,
+    .client_width = 9375,
     .client_height = 5400,
     .left = 1425,
     .top = 1905,

@@ -52,8 +52,10 @@ std::string AccessibleName(const layout::Window& window, const layout::Control& 
 }
 
 std::string WindowJson(const layout::Window& window) {
-  std::string json = "{\"name\": " + Quoted(window.name) +
-                     ", \"caption\": " + Quoted(window.caption) + ", \"controls\": [";
+  std::string json =
+      "{\"name\": " + Quoted(window.name) + ", \"caption\": " + Quoted(window.caption) +
+      ", \"clientWidth\": " + std::to_string(window.client_width / layout::kTwipsPerPixel) +
+      ", \"controls\": [";
   bool first = true;
   for (const layout::Control* control : layout::ReadingOrder(window)) {
     json += first ? "" : ", ";
@@ -64,7 +66,8 @@ std::string WindowJson(const layout::Window& window) {
             ", \"accessibleName\": " + Quoted(AccessibleName(window, *control)) +
             ", \"labels\": " + Quoted(control->further.labels) +
             ", \"live\": " + (control->further.live ? "true" : "false") +
-            ", \"credit\": " + (control->further.credit ? "true" : "false") + "}";
+            ", \"credit\": " + (control->further.credit ? "true" : "false") +
+            ", \"selectable\": " + (control->further.selectable ? "true" : "false") + "}";
   }
   json += "], \"tabOrder\": [";
   first = true;

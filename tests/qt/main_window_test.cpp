@@ -199,36 +199,29 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(from->text(), QString("12/01/1997"));
   }
 
-  void aResultIsShownWholeInASmallerSizeOfTheBoxFont() {
-    Fill("12/31/9999", "01/01/0100", "");
-    Button("btnCalculate")->click();
-    QLineEdit* span = Box("txtSpan");
-    QCOMPARE(span->text(), QString("-3615899"));
-    const QFont table_font = tessavel::qt::FontFor(
-        tessavel::layout::FindControl(tessavel::layout::kMainWindow, "txtSpan")->font);
-    const int room = tessavel::qt::TextRoom(*span);
-    // At the table's size it would not fit (the minus sign scrolled out of view)...
-    QVERIFY(QFontMetricsF(table_font).horizontalAdvance(span->text()) > room);
-    // ...so it is drawn smaller, whole, and no smaller than needed.
-    QVERIFY(span->font().pointSizeF() < table_font.pointSizeF());
-    QVERIFY(span->font().pointSizeF() >= tessavel::kSmallestFittedPoints);
-    QCOMPARE(span->font().family(), table_font.family());
-    QVERIFY(QFontMetricsF(span->font()).horizontalAdvance(span->text()) <= room);
-    QFont a_bit_larger = span->font();
-    a_bit_larger.setPointSizeF(span->font().pointSizeF() + 0.25);
-    QVERIFY(QFontMetricsF(a_bit_larger).horizontalAdvance(span->text()) > room);
-    // A result that fits takes the table's size again; so does typing.
-    Fill("12/01/1997", "12/31/1997", "");
-    Button("btnCalculate")->click();
-    QCOMPARE(span->text(), QString("30"));
-    QCOMPARE(span->font().pointSizeF(), table_font.pointSizeF());
-    Fill("12/31/9999", "01/01/0100", "");
-    Button("btnCalculate")->click();
-    QVERIFY(span->font().pointSizeF() < table_font.pointSizeF());
-    span->setFocus();
-    span->end(false);
-    QTest::keyClick(span, Qt::Key_Backspace);
-    QCOMPARE(span->font().pointSizeF(), table_font.pointSizeF());
+  // The widest results that Calculate writes, the longest Span and a date, are whole in their
+  // boxes at the table's size: the boxes are wide enough for them.
+  void theWidestResultsAreWholeAtTheTableSize() {
+    const struct {
+      const char* from;
+      const char* to;
+      const char* box;
+      const char* written;
+    } cases[] = {
+        {"12/31/9999", "01/01/0100", "txtSpan", "-3615899"},
+        {"", "12/31/9999", "txtFromDate", "12/31/9999"},
+    };
+    for (const auto& c : cases) {
+      Fill(c.from, c.to, c.from[0] ? "" : "0");
+      Button("btnCalculate")->click();
+      QLineEdit* box = Box(c.box);
+      QCOMPARE(box->text(), QString(c.written));
+      const QFont table_font = tessavel::qt::FontFor(
+          tessavel::layout::FindControl(tessavel::layout::kMainWindow, c.box)->font);
+      QCOMPARE(box->font().pointSizeF(), table_font.pointSizeF());
+      QVERIFY(QFontMetricsF(box->font()).horizontalAdvance(box->text()) <=
+              tessavel::qt::TextRoom(*box));
+    }
   }
 
   // After a message, the focus is in the box that it names, its text selected, whichever box
@@ -394,6 +387,44 @@ class MainWindowTest : public MainWindowFixture {
     QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(span->text(), QString("3 months"));
     QVERIFY(answer->text().contains("Enter will put 11"));
+  }
+
+  // The answer line is selected with the mouse, or from a click on with the keyboard, and
+  // copied with Ctrl+C; Enter there still presses Calculate, and Tab passes it by (above).
+  void theAnswerLineIsSelectedAndCopied() {
+    auto* answer =
+        window_->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::AnswerLineControl().name));
+    Fill("12/01/1997", "", "30");
+    Button("btnCalculate")->click();
+    const QString told = answer->text();
+    QVERIFY(told.contains("30 days later"));
+    QApplication::clipboard()->clear();
+    // A drag across the whole line, then Ctrl+C where the click left the focus.
+    const QPoint start(1, 1);
+    const QPoint end(answer->width() - 1, answer->height() - 1);
+    QTest::mousePress(answer, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(end), answer->mapToGlobal(QPointF(end)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(answer, &drag);
+    QTest::mouseRelease(answer, Qt::LeftButton, Qt::NoModifier, end);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(answer));
+    QVERIFY(answer->hasSelectedText());
+    QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), told);
+    // The keyboard alone, from a click on: a part of it, then the whole.
+    QTest::keyClick(answer, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(answer, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(answer, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Fr"));
+    QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), told);
+    // Enter from there presses Calculate, as from anywhere else in the window.
+    Box("txtToDate")->clear();
+    answer->setFocus();
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(Box("txtToDate")->text(), QString("12/31/1997"));
   }
 
   // A span typed in words is shown whole once the focus leaves its box and after Calculate.

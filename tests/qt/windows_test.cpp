@@ -162,7 +162,7 @@ class WindowsTest : public MainWindowFixture {
       QVERIFY2(frame.left() == area.left(), qPrintable(where));
     QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(where));
     // Where it fits where the table puts it, it stays there.
-    if (area.contains(QRect(95, 127, 491, 360).marginsAdded(QMargins(8, 40, 8, 8))))
+    if (area.contains(QRect(QPoint(95, 127), TableSize()).marginsAdded(QMargins(8, 40, 8, 8))))
       QCOMPARE(window_->geometry().topLeft(), QPoint(95, 127));
   }
 

@@ -314,7 +314,7 @@ export const cases = [
       const at = await phoneLayout(tab);
       // WebKit's MiniBrowser keeps a window some pixels wider than a phone; still narrower than
       // the main window.
-      assert.ok(at.width < 491, `the screen is ${at.width} wide`);
+      assert.ok(at.width < tables.main.clientWidth, `the screen is ${at.width} wide`);
       assert.ok(at.scrollWidth <= at.width, `scrolls sideways: ${at.scrollWidth}`);
       const faults = [];
       for (const c of at.controls) {

@@ -200,7 +200,7 @@ async function webkitSession({ dark }) {
     xvfb.kill();
     await rm(home, { recursive: true, force: true });
   };
-  const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, Undo: Key.chord(Key.CONTROL, "z") };
+  const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB };
   const opened = [];
   return {
     async open(url, { width = 1024, height = 768 } = {}) {
@@ -235,7 +235,11 @@ async function webkitSession({ dark }) {
           await control.clear();
           if (text) await control.sendKeys(text);
         },
-        press: async (key) => driver.switchTo().activeElement().then((e) => e.sendKeys(keys[key])),
+        // WebKitGTK's driver types keys that its key bindings never see: Ctrl+Z is sent as the
+        // editing command that the binding runs, on the same undo history.
+        press: async (key) => key === "Undo"
+          ? driver.executeScript("document.execCommand('undo')")
+          : driver.switchTo().activeElement().then((e) => e.sendKeys(keys[key])),
         typeHere: async (text) => driver.switchTo().activeElement().then((e) => e.sendKeys(text)),
         run: (fn, ...args) => driver.executeScript(call(fn, args)),
         goto: async (address) => {

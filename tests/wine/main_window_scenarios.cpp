@@ -146,46 +146,59 @@ void ShowsAWideResultWholeInASmallerFont(UINT dpi) {
                         SMTO_ABORTIFHUNG, 5000, &position);
     return static_cast<int>(static_cast<short>(LOWORD(position)));
   };
-  int digit_width = 0;  // of a digit in the table's font
-  int needed = 0;       // of the result in the table's font
-  {
+  // The width of a text in the Span box's table font.
+  const auto table_width = [&](const std::wstring& text) {
     const LOGFONTW logfont = tessavel::win32::LogFontFor(
         tessavel::layout::FindControl(kMainWindow, "txtSpan")->font, dpi);
     HFONT table_font = CreateFontIndirectW(&logfont);
     HDC dc = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, table_font);
     SIZE size{};
-    GetTextExtentPoint32W(dc, L"3", 1, &size);
-    digit_width = size.cx;
-    GetTextExtentPoint32W(dc, L"-3615899", 8, &size);
-    needed = size.cx;
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
     ReleaseDC(nullptr, dc);
     DeleteObject(table_font);
-  }
+    return static_cast<int>(size.cx);
+  };
+  RECT span_client{};
+  GetClientRect(Box("txtSpan"), &span_client);
+  // The widest Span that Calculate writes is whole at the table's size.
   Set("txtFromDate", L"12/31/9999");
   Set("txtToDate", L"01/01/0100");
   Set("txtSpan", L"");
   Click(main_window, "btnCalculate", kMainWindow);
   const bool written = BoxBecomes("txtSpan", L"-3615899");
-  RECT span_client{};
-  GetClientRect(Box("txtSpan"), &span_client);
-  const int first = x_of(0), second = x_of(1), third = x_of(2), last = x_of(7);
-  Check("a Span too wide for its box is shown whole, smaller",
-        written && needed > span_client.right && first >= 0 && last < span_client.right &&
-            third - second < digit_width,
-        L"minus at " + std::to_wstring(first) + L", last digit at " + std::to_wstring(last) +
-            L" of " + std::to_wstring(span_client.right) + L"; a digit " +
-            std::to_wstring(third - second) + L" wide, " + std::to_wstring(digit_width) +
-            L" at the table's size, which would need " + std::to_wstring(needed));
+  const int digit_width = table_width(L"3");
+  Check("the widest Span that Calculate writes is whole at the table's size",
+        written && x_of(0) >= 0 && x_of(7) < span_client.right && x_of(2) - x_of(1) == digit_width,
+        L"minus at " + std::to_wstring(x_of(0)) + L", last digit at " + std::to_wstring(x_of(7)) +
+            L" of " + std::to_wstring(span_client.right));
+  // A typed span too wide for the box at the table's size is shown whole, smaller, once the focus
+  // leaves it; typing brings the table's size back.
+  const std::wstring typed = L"1 year, 2 months and 3 days";
+  Set("txtToDate", L"");
+  ClickIn(Box("txtSpan"));
+  Set("txtSpan", typed.c_str());
+  ClickIn(Box("txtFromDate"));
+  const int last = static_cast<int>(typed.size()) - 1;
+  const bool smaller = WaitFor<bool>(
+      [&] { return x_of(0) >= 0 && x_of(last) < span_client.right && x_of(last) > 0; }, 3000);
+  Check("a typed Span too wide for its box is shown whole, smaller, once the focus leaves",
+        smaller && table_width(typed) > span_client.right,
+        L"first at " + std::to_wstring(x_of(0)) + L", last at " + std::to_wstring(x_of(last)) +
+            L" of " + std::to_wstring(span_client.right) + L"; " +
+            std::to_wstring(table_width(typed)) + L" at the table's size");
   ClickIn(Box("txtSpan"));
   Key(Box("txtSpan"), VK_END);
-  PostMessageW(Box("txtSpan"), WM_CHAR, L'0', 1);
+  PostMessageW(Box("txtSpan"), WM_CHAR, L'.', 1);
   Check("typing brings the table's size back",
         WaitFor<bool>(
-            [&] { return Text(Box("txtSpan")).size() == 9 && x_of(2) - x_of(1) == digit_width; },
+            [&] {
+              return Text(Box("txtSpan")).size() == typed.size() + 1 &&
+                     x_of(1) - x_of(0) == table_width(L"1 ") - table_width(L" ");
+            },
             3000),
-        std::to_wstring(x_of(8) - x_of(7)) + L" wide");
+        std::to_wstring(x_of(1) - x_of(0)) + L" wide");
 }
 
 void TellsEachBoxInWords() {
@@ -288,6 +301,28 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Type(Box("txtSpan"), L"\x1a");  // Ctrl+Z
   Check("Ctrl+Z in the Span brings back the Span that Enter replaced",
         BoxBecomes("txtSpan", L"3 months"), Text(Box("txtSpan")));
+
+  // The answer line is selected and copied: a click gives it the focus, the text is selected (as
+  // a drag across it ends), and Ctrl+C copies it.
+  ClickIn(answer);
+  const bool focused = Focus() == answer;
+  SendMessageTimeoutW(answer, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, nullptr);
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+  Type(answer, L"\x03");  // Ctrl+C
+  AfterPosted(answer);
+  std::wstring copied;
+  if (OpenClipboard(nullptr)) {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      copied = static_cast<const wchar_t*>(GlobalLock(data));
+      GlobalUnlock(data);
+    }
+    CloseClipboard();
+  }
+  Check("the answer line takes the focus on a click, and Ctrl+C copies what is selected",
+        focused && copied == Text(answer), copied);
 
   // A span typed in words is shown whole, or from its start, after Calculate.
   Set("txtFromDate", L"01/31/2024");

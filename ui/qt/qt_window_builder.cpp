@@ -153,6 +153,12 @@ QWidget* CreateControl(QWidget& window, const layout::Control& entry) {
         label->setWordWrap(true);
         label->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
       }
+      if (entry.further.selectable) {
+        // Selected with the mouse, or from a click on with the keyboard (its caret shows the
+        // focus); copied with Ctrl+C or its context menu. Tab passes it by.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::ClickFocus);
+      }
       return label;
     }
     case layout::ControlKind::PictureBox:

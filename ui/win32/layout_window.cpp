@@ -90,6 +90,15 @@ void LayoutWindow::CreateControls() {
         ex_style = WS_EX_CLIENTEDGE;
         break;
       case layout::ControlKind::Label:
+        if (control.further.selectable) {
+          // A read-only edit: selected with the mouse or, from a click on, the keyboard, and
+          // copied with Ctrl+C or its context menu; its lines broken between words. Tab passes
+          // it by.
+          kind = L"EDIT";
+          style |= ES_READONLY | ES_MULTILINE |
+                   (control.alignment == layout::Alignment::Centre ? ES_CENTER : ES_LEFT);
+          break;
+        }
         style |=
             SS_NOPREFIX | (control.alignment == layout::Alignment::Centre ? SS_CENTER : SS_LEFT);
         break;
