@@ -95,6 +95,11 @@ BENCHMARK_CAPTURE(Keystroke, AtStart, Typed("12/14/2026", "12/14/2026", "0"));
 BENCHMARK_CAPTURE(Keystroke, DateAndSpan, Typed("12/01/1997", "", "30"));
 BENCHMARK_CAPTURE(Keystroke, TwoDates, Typed("12/01/1997", "01/02/1999", ""));
 BENCHMARK_CAPTURE(Keystroke, AllThreeInMonths, Typed("12/14/2026", "12/25/2026", "3 months"));
+// Refused texts, each told why: the calendar's terms, a word put right, a span's hours.
+BENCHMARK_CAPTURE(Keystroke, NoSuchDay, Typed("02/30/2026", "", "30"));
+BENCHMARK_CAPTURE(Keystroke, WeekdayMistyped, Typed("next fryday", "", "30"));
+BENCHMARK_CAPTURE(Keystroke, NoSuchWord, Typed("abcdefgh", "", "30"));
+BENCHMARK_CAPTURE(Keystroke, SpanInHours, Typed("12/01/1997", "", "3 hours"));
 BENCHMARK(BM_DescribeDateBoxWithTheWeek);
 BENCHMARK(BM_ReadSpanInTerms);
 BENCHMARK(BM_ReadDateBox);

@@ -240,6 +240,11 @@ class MainWindowTest : public MainWindowFixture {
     QTest::newRow("Span") << QStringList{"12/01/1997", "", "x"} << "txtFromDate"
                           << "The span that you entered is invalid"
                           << "txtSpan";
+    QTest::newRow("long Span") << QStringList{"12/01/1997", "",
+                                              "1 year, 2 months, 3 weeks and 4 days and more words"}
+                               << "txtSpan"
+                               << "The span that you entered is invalid"
+                               << "txtSpan";
     QTest::newRow("missing") << QStringList{"12/01/1997", "", ""} << "txtFromDate"
                              << "Too many fields missing!"
                              << "txtToDate";
@@ -258,9 +263,10 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(shown->text, message);
     QTRY_COMPARE(QApplication::activeWindow(), window_.get());
     QTRY_COMPARE(FocusName(), named);
-    // Its text selected, so that typing replaces it.
+    // Its text selected, so that typing replaces it, and its start in view (the caret there).
     QLineEdit* box = window_->findChild<QLineEdit*>(named);
     QCOMPARE(box->selectedText(), box->text());
+    QCOMPARE(box->cursorPosition(), 0);
     QTest::keyClicks(QApplication::focusWidget(), "12/25/2026");
     QCOMPARE(box->text(), QString("12/25/2026"));
   }

@@ -234,6 +234,11 @@ export const cases = [
                    dates + "Span: Enter will put 11, the days between the dates, in the Span. For the " +
                    "date 3 months after the From Date, empty the To Date first.");
       assert.ok(await tab.on(status, (e) => e.scrollHeight <= e.clientHeight + 1), "answer line cut");
+      // The line is the page's own text, which the mouse selects and the browser copies.
+      assert.ok(await tab.on(status, (e) => {
+        const style = getComputedStyle(e);
+        return (style.userSelect || style.webkitUserSelect) !== "none";
+      }), "the answer line cannot be selected");
       const span = await need(tab, "textbox", boxNames[2]);
       await tab.press("Enter");
       assert.ok(await poll(async () => (await tab.on(span, (e) => e.value)) === "11"));

@@ -159,21 +159,26 @@ describe("the page", () => {
     assert.equal(await page.getByRole("alertdialog").count(), 0);
   });
 
-  test("shows a result whole, smaller, where it is wider than its box", async () => {
+  test("shows the widest result whole at the box's size, and a wide typed text whole, smaller", async () => {
     await fill(page, "12/31/9999", "01/01/0100", "");
     await button(page, "Calculate").click();
     const span = box(page, "Span");
     assert.equal(await span.inputValue(), "-3615899");
-    const shown = await span.evaluate((b) => ({
+    const shown = () => span.evaluate((b) => ({
       whole: b.scrollWidth <= b.clientWidth,
       size: parseFloat(getComputedStyle(b).fontSize),
     }));
-    assert.ok(shown.whole, "the result is cut");
-    assert.ok(shown.size < 18 && shown.size >= 7 * 4 / 3, `font ${shown.size}px`);
+    assert.deepEqual(await shown(), { whole: true, size: 18 });
+    // Typed wider than the box, it is shown whole once the focus leaves, never under 11px.
+    await fill(page, "01/31/2024", "", "1 year, 2 months and 3 days");
+    await box(page, "From Date").focus();
+    const left = await shown();
+    assert.ok(left.whole, "the typed span is cut");
+    assert.ok(left.size < 18 && left.size >= 11, `font ${left.size}px`);
     // Typing brings the table's size back.
     await span.press("End");
-    await page.keyboard.type("0");
-    assert.equal(await span.evaluate((b) => parseFloat(getComputedStyle(b).fontSize)), 18);
+    await page.keyboard.type(".");
+    assert.equal((await shown()).size, 18);
   });
 
   test("Tab follows the tab order, Enter presses the focused button, Escape does nothing", async () => {
@@ -211,8 +216,7 @@ describe("the page", () => {
     assert.equal(await box(page, "To Date").getAttribute("title"),
                  "Saturday, January 2, 1999 (week 53 of 1998)");
     await fill(page, "02/30/1997", "", "abc");
-    assert.equal(await from.getAttribute("title"),
-                 "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
+    assert.equal(await from.getAttribute("title"), "Not a date: February 1997 has 28 days");
     assert.equal(await accessibleDescription(page, "textbox", "Span"), "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   });
 

@@ -149,7 +149,9 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
   activateWindow();
   QLineEdit& named = *BoxFor(focus);
   named.setFocus(Qt::OtherFocusReason);
-  named.selectAll();
+  // Selected backwards, so that the caret, and the view, are at its start.
+  const auto length = static_cast<int>(named.text().size());
+  named.setSelection(length, -length);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -99,7 +99,11 @@ mergeInto(LibraryManager.library, {
     // Selecting is done at start, where the box is in sight: without scrolling to it, focusing
     // needs no layout of its own, and the page is laid out once, when it is next drawn.
     element.focus({ preventScroll: !!select });
-    if (select) element.select();
+    // Selected from its end back to its start, so that the start of a long text is in view.
+    if (select) {
+      element.setSelectionRange(0, element.value.length, "backward");
+      element.scrollLeft = 0;
+    }
   },
 
   // Whether the focus is inside the element, or nowhere (on the page itself).

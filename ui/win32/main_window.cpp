@@ -160,7 +160,7 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
   HWND named = BoxFor(focus);
   SetForegroundWindow(Handle());
   SetFocus(named);
-  SendMessageW(named, EM_SETSEL, 0, -1);
+  ShowFromStart(focus);  // selected, its start in view
   focus_back_ = named;
   focus_back_ticks_ = kFocusBackTicks;
   PostMessageW(Handle(), kFocusBack, 0, 0);
@@ -185,8 +185,10 @@ void MainWindow::FocusBackFromTheDesktop(bool only_where_lost) {
       GetFocus() != focus_back_) {
     SetForegroundWindow(Handle());
     SetFocus(focus_back_);
-    // Its text selected again: leaving it, the box was shown from its start.
-    SendMessageW(focus_back_, EM_SETSEL, 0, -1);
+    // Its text selected again, its start in view.
+    const auto length = static_cast<WPARAM>(GetWindowTextLengthW(focus_back_));
+    SendMessageW(focus_back_, EM_SETSEL, length, 0);
+    SendMessageW(focus_back_, EM_SCROLLCARET, 0, 0);
   }
 }
 
