@@ -39,30 +39,48 @@ std::size_t KeysAllowed(std::size_t length) {
   return length <= 2 ? 0 : length <= 4 ? 1 : 2;
 }
 
-// How many keys apart a typed word and a name are, in any case: a letter added, left out or
-// changed, or two side by side swapped, each one key. Names have at most 9 letters, and a word
-// more than two letters longer or shorter than the name is never put right: such pairs are
-// simply far apart.
+// How many keys apart a typed word and a name are, in any case, where no more than `allowed`: a
+// letter added, left out or changed, or two side by side swapped, each one key. Further apart is
+// kFarApart, found as soon as every way of matching the letters so far is further apart (a
+// word's length alone often tells). Names have at most 9 letters.
 constexpr std::size_t kLongestName = 9;
 constexpr std::size_t kFarApart = 99;
-std::size_t KeysApart(std::string_view typed, std::string_view name) {
+std::size_t KeysApart(std::string_view typed, std::string_view name, std::size_t allowed) {
   const std::size_t n = typed.size();
   const std::size_t m = name.size();
-  if (m > kLongestName || n > m + 2 || m > n + 2) return kFarApart;
-  std::array<std::array<std::size_t, kLongestName + 1>, kLongestName + 3> keys{};
+  if (m > kLongestName || n > m + allowed || m > n + allowed) return kFarApart;
+  // Each key puts at most one letter into the word that the name lacks: more such letters than
+  // `allowed` is far apart, found without matching them up.
+  std::array<int, 26> count{};
+  for (const char c : name) ++count[static_cast<std::size_t>(LowerAscii(c) - 'a')];
+  std::size_t lacked = 0;
+  for (const char c : typed)
+    if (--count[static_cast<std::size_t>(LowerAscii(c) - 'a')] < 0 && ++lacked > allowed)
+      return kFarApart;
+  // Only the cells within `allowed` of the diagonal can lead to a match near enough; the others
+  // stay far apart.
+  std::array<std::array<std::size_t, kLongestName + 1>, kLongestName + 3> keys;
+  for (auto& row : keys) row.fill(kFarApart);
   const auto same = [&](std::size_t i, std::size_t j) {
     return LowerAscii(typed[i]) == LowerAscii(name[j]);
   };
-  for (std::size_t i = 0; i <= n; ++i) keys[i][0] = i;
-  for (std::size_t j = 0; j <= m; ++j) keys[0][j] = j;
-  for (std::size_t i = 1; i <= n; ++i)
-    for (std::size_t j = 1; j <= m; ++j) {
-      keys[i][j] = std::min({keys[i - 1][j] + 1, keys[i][j - 1] + 1,
-                             keys[i - 1][j - 1] + (same(i - 1, j - 1) ? 0 : 1)});
+  for (std::size_t j = 0; j <= std::min(m, allowed); ++j) keys[0][j] = j;
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (i <= allowed) keys[i][0] = i;
+    std::size_t nearest = i <= allowed ? i : kFarApart;
+    const std::size_t first = i > allowed ? i - allowed : 1;
+    const std::size_t last = std::min(m, i + allowed);
+    for (std::size_t j = first; j <= last; ++j) {
+      std::size_t& cell = keys[i][j];
+      cell = std::min({keys[i - 1][j] + 1, keys[i][j - 1] + 1,
+                       keys[i - 1][j - 1] + (same(i - 1, j - 1) ? 0 : 1)});
       if (i > 1 && j > 1 && same(i - 1, j - 2) && same(i - 2, j - 1))
-        keys[i][j] = std::min(keys[i][j], keys[i - 2][j - 2] + 1);
+        cell = std::min(cell, keys[i - 2][j - 2] + 1);
+      nearest = std::min(nearest, cell);
     }
-  return keys[n][m];
+    if (nearest > allowed) return kFarApart;
+  }
+  return keys[n][m] <= allowed ? keys[n][m] : kFarApart;
 }
 
 // A word of the text put right: what kind of word it should be, as typed, and the name.
@@ -88,9 +106,11 @@ void Nearest(std::string_view text, std::string_view kind, std::span<const std::
     const std::size_t start = i;
     while (i < text.size() && IsLetter(text[i])) ++i;
     const std::string_view word = text.substr(start, i - start);
+    // A nearer word than the best found so far, or none.
+    const std::size_t allowed = std::min(KeysAllowed(word.size()), best.keys - 1);
     for (const std::string_view name : names) {
-      const std::size_t keys = KeysApart(word, name);
-      if (keys == 0 || keys > KeysAllowed(word.size()) || keys >= best.keys) continue;
+      const std::size_t keys = KeysApart(word, name, allowed);
+      if (keys == 0 || keys == kFarApart || keys >= best.keys) continue;
       std::string mended(text);
       mended.replace(start, word.size(), name);
       if (reads(mended, today)) best = {kind, word, name, keys};
