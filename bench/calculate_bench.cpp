@@ -1,5 +1,5 @@
-// What one Calculate costs on each road, with days and with spans in calendar terms, ReadDateBox
-// alone, and the Span's words. Not run by the tests.
+// What one Calculate costs on each road, with days and with spans in calendar terms, in each order
+// of dates, ReadDateBox alone, and the Span's words. Not run by the tests.
 #include <benchmark/benchmark.h>
 
 #include "core/box_conversions.h"
@@ -33,6 +33,14 @@ void RunRoad(benchmark::State& state, const PerBox<std::string>& typed, Box resu
     Calculate(window);
     benchmark::DoNotOptimize(window.boxes);
   }
+}
+
+// The same road with dates in another order than month first (the order set for the run).
+void RunRoadInOrder(benchmark::State& state, const PerBox<std::string>& typed, Box result,
+                    DateForm form) {
+  SetUserDateForm(form);
+  RunRoad(state, typed, result);
+  SetUserDateForm({});
 }
 
 // What one keystroke tells: every box's words and the answer line, from the boxes as typed.
@@ -78,6 +86,13 @@ void BM_DescribeSpanLongWithWeekdays(benchmark::State& state) {
 BENCHMARK_CAPTURE(RunRoad, ToDate, Typed("12/01/1997", "", "30"), Box::ToDate);
 BENCHMARK_CAPTURE(RunRoad, FromDate, Typed("", "12/31/1997", "30"), Box::FromDate);
 BENCHMARK_CAPTURE(RunRoad, Span, Typed("12/01/1997", "12/31/1997", ""), Box::Span);
+// The days roads with the day first (en-GB, de) and the year first (ja), as the one above.
+BENCHMARK_CAPTURE(RunRoadInOrder, ToDateDayFirst, Typed("01/12/1997", "", "30"), Box::ToDate,
+                  DateForm{DateOrder::DayFirst, '/'});
+BENCHMARK_CAPTURE(RunRoadInOrder, SpanDayFirst, Typed("01.12.1997", "31.12.1997", ""), Box::Span,
+                  DateForm{DateOrder::DayFirst, '.'});
+BENCHMARK_CAPTURE(RunRoadInOrder, ToDateYearFirst, Typed("1997/12/01", "", "30"), Box::ToDate,
+                  DateForm{DateOrder::YearFirst, '/'});
 // Spans in calendar terms: read, then laid months first, then days; weekdays past the weekends.
 BENCHMARK_CAPTURE(RunRoad, ToDateInMonths, Typed("01/31/2024", "", "1 year, 2 months and 3 days"),
                   Box::ToDate);

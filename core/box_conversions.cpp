@@ -6,6 +6,14 @@ namespace tessavel {
 
 DateBoxParts SplitDateBox(std::string_view box_text) {
   const std::string normalised = FormatText(box_text);
+  switch (UserDateForm().order) {
+    case DateOrder::MonthFirst:
+      break;
+    case DateOrder::DayFirst:
+      return {normalised, Mid(normalised, 4, 2), Left(normalised, 2), Right(normalised, 4)};
+    case DateOrder::YearFirst:
+      return {normalised, Mid(normalised, 6, 2), Right(normalised, 2), Left(normalised, 4)};
+  }
   return {normalised, Left(normalised, 2), Mid(normalised, 4, 2), Right(normalised, 4)};
 }
 

@@ -3,23 +3,27 @@
 // text out, or std::nullopt when the input is not acceptable.
 //
 // ReadDateBox, in two halves that the Calculate command runs as separate steps:
-//   SplitDateBox     normalises the text (a text that reads as a date becomes "mm/dd/yyyy";
-//                    any other stays as typed) and cuts it by position: month = characters
-//                    1-2, day = characters 4-5, year = the last four. The separators are never
-//                    looked at. Never fails; a short text gives short or empty parts.
+//   SplitDateBox     normalises the text (a text that reads as a date becomes the date written
+//                    in the user's form, services/date_order.h; any other stays as typed) and
+//                    cuts it by position in that form: month first, month = characters 1-2, day =
+//                    characters 4-5, year = the last four; day first, the day and the month the
+//                    other way round; year first, year = the first four, month = characters 6-7,
+//                    day = the last two. The separators are never looked at. Never fails; a
+//                    short text gives short or empty parts.
 //   BuildDateBox     reads each part as a 16-bit integer and builds the date from them.
 //                    Fails on a part that is no number or beyond the 16-bit range, on a year
 //                    that is not four digits, and on a date that the calendar refuses
 //                    (02/30/1997, 13/01/1997).
-//   "12/1/97" -> "12" "01" "1997" -> 12/01/1997;  "ab/01/1997" -> "ab" ... -> fails.
+//   "12/1/97" -> "12" "01" "1997" -> 12/01/1997;  "ab/01/1997" -> "ab" ... -> fails (month
+//   first; day first "25/12/97" -> "12" "25" "1997").
 // ReadSpanBox    the Span text as a number of days, sign and fraction included ("30", "-7",
 //                "0.5", " 1,000 "); fails when the text is not a number.
 // ReadSpanInTerms  the Span text as a span: a number of days as ReadSpanBox reads it, else a span
 //                in calendar terms ("6 months", "P1Y2M", "10 weekdays", "2 weeks": see
 //                services/calendar_span.h); fails when it is neither. A number is days alone:
 //                "-7" is 7 days with the sign -1... as CalendarSpan{days = -7}.
-// FormatDateBox  "mm/dd/yyyy" for the date of a value (a time of day is dropped); a date that
-//                was never set gives the empty text.
+// FormatDateBox  the date of a value in the user's form, "mm/dd/yyyy" month first (a time of
+//                day is dropped); a date that was never set gives the empty text.
 // FormatSpan     the plain number: 30, -7, 0.5, 0.
 #pragma once
 

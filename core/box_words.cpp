@@ -19,7 +19,7 @@ std::string Refused(std::string why, std::string_view prefix, std::string_view o
 std::string DateWords(const BoxReadings& boxes, Box box) {
   if (boxes.Empty(box)) return {};
   if (const auto date = boxes.Date(box)) return DateInWords(*date);
-  return Refused(WhyNotADate(boxes.Text(box)), texts::kNotADatePrefix, texts::kNotADate);
+  return Refused(WhyNotADate(boxes.Text(box)), texts::kNotADatePrefix, NotADateWords());
 }
 
 // The Span box's words, from the boxes as read.

@@ -20,6 +20,13 @@ struct CalculateDecision;
 //   "02/30/1997", "", "abc" -> none: Calculate would say the box is in error
 std::optional<std::string> DescribeDateBox(std::string_view box_text);
 
+// What a date box that holds no date tells where nothing more can be said, and a span that leaves
+// the calendar, the dates in numbers in the user's order (services/date_order.h):
+//   "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday"   (day first: 25/12/2026)
+//   "Beyond 01/01/0100 to 12/31/9999"                                    (year first: 0100-01-01)
+std::string NotADateWords();
+std::string BeyondRangeWords();
+
 // The Span in calendar terms: years, months, days, hours and minutes, then the same in weeks.
 //   Which span: the Span box's number (ReadSpanBox) when it holds one; when the Span box is
 //   empty and both dates read, the days between them (what Calculate would write). Otherwise

@@ -45,7 +45,7 @@ std::string Weekdays(std::int64_t count) {
 }
 
 std::string Beyond() {
-  return std::string(texts::kBeyondRange);
+  return BeyondRangeWords();
 }
 
 // How the leading part says the whole days: as the calendar counts them between the two days

@@ -19,11 +19,15 @@ inline constexpr std::string_view kSpanInvalid = "The span that you entered is i
 // where that can be said ("Not a date: February 2026 has 28 days"), else what does read.
 inline constexpr std::string_view kNotADatePrefix = "Not a date: ";
 inline constexpr std::string_view kNotASpanPrefix = "Not a span: ";
-inline constexpr std::string_view kNotADate =
-    "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday";
+// "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday", the first example in the
+// user's own order (NotADateWords, date_description.h).
+inline constexpr std::string_view kNotADateSuchAs = "Not a date: such as ";
+inline constexpr std::string_view kNotADateOtherExamples = ", Dec 25 2026, today, next friday";
 inline constexpr std::string_view kNotASpan =
     "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays";
-inline constexpr std::string_view kBeyondRange = "Beyond 01/01/0100 to 12/31/9999";
+// "Beyond 01/01/0100 to 12/31/9999", the dates in the user's order (BeyondRangeWords).
+inline constexpr std::string_view kBeyond = "Beyond ";
+inline constexpr std::string_view kTo = " to ";
 inline constexpr std::string_view kSameDay = "The same day";
 inline constexpr std::string_view kLessThanAMinute = "Less than a minute";
 inline constexpr std::string_view kLater = " later";

@@ -5,6 +5,7 @@
 
 #include "calendar_period.h"  // the calendar between two dates
 #include "calendar_span.h"    // spans as people say them: months, weeks, weekdays
+#include "date_order.h"       // the user's order of month, day and year
 #include "date_reading.h"     // reading a text as a date
 #include "date_value.h"       // DateValue: dates, times and their arithmetic
 #include "local_time.h"       // the present moment

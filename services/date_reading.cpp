@@ -2,6 +2,7 @@
 #include <array>
 
 #include "date_line.h"
+#include "date_order.h"
 #include "date_reading.h"
 #include "relative_date.h"
 #include "text_scan.h"
@@ -106,22 +107,32 @@ bool IsNumber(const Part& part) {
   return !part.is_month_name && !part.ordinal;
 }
 
-std::optional<TypedDate> Interpret(const std::array<Part, 3>& p, std::size_t count) {
+std::optional<TypedDate> Interpret(const std::array<Part, 3>& p, std::size_t count,
+                                   DateOrder order) {
   auto with_year = [](int month, int day, const Part& year) {
     return TypedDate{month, day, year.value, year.digits};
   };
   if (count == 3) {
+    // A year of four digits first is year, month, day in every order (ISO 8601: 2026-12-25).
     if (IsNumber(p[0]) && p[0].digits >= 3 && IsShortNumber(p[1]) && IsShortNumber(p[2]))
       return with_year(p[1].value, p[2].value, p[0]);
-    if (IsShortNumber(p[0]) && IsShortNumber(p[1]) && IsNumber(p[2]))
+    if (order == DateOrder::YearFirst) {
+      if (IsNumber(p[0]) && IsShortNumber(p[1]) && IsShortNumber(p[2]))
+        return with_year(p[1].value, p[2].value, p[0]);
+    } else if (IsShortNumber(p[0]) && IsShortNumber(p[1]) && IsNumber(p[2])) {
+      if (order == DateOrder::DayFirst) return with_year(p[1].value, p[0].value, p[2]);
       return with_year(p[0].value, p[1].value, p[2]);
+    }
     if (p[0].is_month_name && IsDayBesideName(p[1]) && IsNumber(p[2]))
       return with_year(p[0].value, p[1].value, p[2]);
     if (IsDayBesideName(p[0]) && p[1].is_month_name && IsNumber(p[2]))
       return with_year(p[1].value, p[0].value, p[2]);
   } else if (count == 2) {
-    if (IsShortNumber(p[0]) && IsShortNumber(p[1]))
+    // Month and day: the day first where the user writes it first.
+    if (IsShortNumber(p[0]) && IsShortNumber(p[1])) {
+      if (order == DateOrder::DayFirst) return TypedDate{p[1].value, p[0].value, std::nullopt, 0};
       return TypedDate{p[0].value, p[1].value, std::nullopt, 0};
+    }
     if (p[0].is_month_name && IsDayBesideName(p[1]))
       return TypedDate{p[0].value, p[1].value, std::nullopt, 0};
     if (IsDayBesideName(p[0]) && p[1].is_month_name)
@@ -130,10 +141,10 @@ std::optional<TypedDate> Interpret(const std::array<Part, 3>& p, std::size_t cou
   return std::nullopt;
 }
 
-std::optional<TypedDate> ReadTypedDate(std::string_view text) {
+std::optional<TypedDate> ReadTypedDate(std::string_view text, DateOrder order) {
   std::array<Part, 3> parts{};
   const std::size_t count = SplitParts(TrimBlanks(text), parts);
-  return Interpret(parts, count);
+  return Interpret(parts, count, order);
 }
 
 // One- and two-digit years fall in 1950-2049.
@@ -154,42 +165,65 @@ std::optional<DateValue> TypedDateValue(const TypedDate& typed, Today& today) {
                    static_cast<std::int16_t>(typed.day));
 }
 
-// True when the text is a date already written as "mm/dd/yyyy", which reads back as itself: the
-// form the program writes, and so the one it reads most.
-bool IsWrittenDate(std::string_view text) {
-  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
-  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
-    if (!IsDigit(text[i])) return false;
+// The month, day and year of a text of digits where each stands in `order`: the year at the end
+// (at the start, year first) and `year_digits` long, the month and the day two digits each, each
+// field `gap` characters from the next.
+struct PlacedFields {
+  int month = 0, day = 0, year = 0;
+};
+PlacedFields FieldsByPlace(std::string_view digits, DateOrder order, std::size_t year_digits,
+                           std::size_t gap) {
   const auto number = [&](std::size_t at, std::size_t count) {
-    return text_scan::DigitsValue(text.substr(at, count));
+    return text_scan::DigitsValue(digits.substr(at, count));
   };
-  const int year = number(6, 4);
-  const std::chrono::year_month_day date{std::chrono::year{year},
-                                         std::chrono::month{static_cast<unsigned>(number(0, 2))},
-                                         std::chrono::day{static_cast<unsigned>(number(3, 2))}};
-  return year >= 100 && date.ok();
+  switch (order) {
+    case DateOrder::MonthFirst:
+      return {number(0, 2), number(2 + gap, 2), number(4 + 2 * gap, year_digits)};
+    case DateOrder::DayFirst:
+      return {number(2 + gap, 2), number(0, 2), number(4 + 2 * gap, year_digits)};
+    case DateOrder::YearFirst:
+      return {number(year_digits + gap, 2), number(year_digits + 2 + 2 * gap, 2),
+              number(0, year_digits)};
+  }
+  return {};
 }
 
-// A date typed without separators: eight digits as mmddyyyy, six as mmddyy. Anything else, or a
-// date the calendar refuses, is none.
-std::optional<DateValue> ReadCompactDate(std::string_view text) {
+// True when the text is a date already written as the program writes it, in the user's form
+// ("12/25/2026", "25.12.2026", "2026-12-25"), which reads back as itself: the form the program
+// writes, and so the one it reads most.
+bool IsWrittenDate(std::string_view text, DateForm form) {
+  if (text.size() != 10) return false;
+  const bool year_first = form.order == DateOrder::YearFirst;
+  const std::size_t first_mark = year_first ? 4 : 2;
+  const std::size_t second_mark = year_first ? 7 : 5;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool mark = i == first_mark || i == second_mark;
+    if (mark ? text[i] != form.separator : !IsDigit(text[i])) return false;
+  }
+  const PlacedFields fields = FieldsByPlace(text, form.order, 4, 1);
+  const std::chrono::year_month_day date{std::chrono::year{fields.year},
+                                         std::chrono::month{static_cast<unsigned>(fields.month)},
+                                         std::chrono::day{static_cast<unsigned>(fields.day)}};
+  return fields.year >= 100 && date.ok();
+}
+
+// A date typed without separators: eight digits or six, month, day and year in the user's order
+// (mmddyyyy and mmddyy month first, ddmmyyyy day first, yyyymmdd year first). Anything else, or
+// a date the calendar refuses, is none.
+std::optional<DateValue> ReadCompactDate(std::string_view text, DateOrder order) {
   text = TrimBlanks(text);
   if ((text.size() != 6 && text.size() != 8) || !text_scan::AllDigits(text)) return std::nullopt;
-  const auto number = [&](std::size_t at, std::size_t count) {
-    return text_scan::DigitsValue(text.substr(at, count));
-  };
-  const int month = number(0, 2);
-  const int day = number(2, 2);
-  const int year = text.size() == 6 ? FullYear(number(4, 2), 2) : number(4, 4);
+  const PlacedFields fields = FieldsByPlace(text, order, text.size() - 4, 0);
+  const int year = text.size() == 6 ? FullYear(fields.year, 2) : fields.year;
   // Every part has at most four digits, so it fits the 16-bit date building.
-  return BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                   static_cast<std::int16_t>(day));
+  return BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(fields.month),
+                   static_cast<std::int16_t>(fields.day));
 }
 
 // A date in one of the forms of numbers and month names, not said from today.
-std::optional<DateValue> ReadDateForm(std::string_view text, Today& today) {
-  if (const auto compact = ReadCompactDate(text)) return compact;
-  const auto typed = ReadTypedDate(text);
+std::optional<DateValue> ReadDateForm(std::string_view text, Today& today, DateOrder order) {
+  if (const auto compact = ReadCompactDate(text, order)) return compact;
+  const auto typed = ReadTypedDate(text, order);
   if (!typed) return std::nullopt;
   return TypedDateValue(*typed, today);
 }
@@ -228,7 +262,7 @@ std::optional<IsoWeek> ReadWeek(std::string_view text, int date_year) {
 // "Friday, December 25, 2026 (week 52)", "fri 12/25/2026". Not so where the text does not begin
 // with a weekday's name and a date after it; no date where the weekday or the week is not the
 // date's own.
-FormReading ReadWithWeekday(std::string_view text, Today& today) {
+FormReading ReadWithWeekday(std::string_view text, Today& today, DateOrder order) {
   text = TrimBlanks(text);
   const std::string_view word = text_scan::LeadingWord(text);
   const auto weekday = WeekdayNamed(word);
@@ -250,7 +284,7 @@ FormReading ReadWithWeekday(std::string_view text, Today& today) {
     week_text = TrimBlanks(rest.substr(open + 1, rest.size() - open - 2));
     rest = TrimBlanks(rest.substr(0, open));
   }
-  const auto date = ReadDateForm(rest, today);
+  const auto date = ReadDateForm(rest, today, order);
   if (!date) return none;
   if (date_line::WeekdayOf(date->serial) != *weekday) return none;
   if (week_text) {
@@ -274,20 +308,20 @@ bool IsNumbersOnly(std::string_view text) {
   return digits;
 }
 
-std::string FormatTextIn(std::string_view typed, Today& today) {
-  if (IsWrittenDate(typed)) return std::string(typed);
+std::string FormatTextIn(std::string_view typed, Today& today, DateForm form) {
+  if (IsWrittenDate(typed, form)) return std::string(typed);
   // A sentence's comma or full stop after the date is no part of it: "Dec 25." is December 25.
   const std::string_view text = text_scan::WithoutClosingMark(typed);
   // Those forms begin with a digit or a month's name; a text of words ("next friday") is read
   // as said from today without trying them.
   const std::string_view word = text_scan::LeadingWord(text);
   if (word.empty() || MonthFromName(word) != 0)
-    if (const auto date = ReadDateForm(text, today)) return FormatDateValue(date);
+    if (const auto date = ReadDateForm(text, today, form.order)) return FormatDateValue(date, form);
   // Said from today, or with its weekday first: a text that is one of those forms and names no
   // date is no date, rather than a text read by position.
   FormReading reading = ReadFromToday(text, today);
-  if (!reading.OfTheForm()) reading = ReadWithWeekday(text, today);
-  if (reading.OfTheForm()) return FormatDateValue(reading.Date());
+  if (!reading.OfTheForm()) reading = ReadWithWeekday(text, today, form.order);
+  if (reading.OfTheForm()) return FormatDateValue(reading.Date(), form);
   if (IsNumbersOnly(text)) return {};
   return std::string(typed);
 }
@@ -317,14 +351,16 @@ std::string WhyNoDateForm(std::string_view typed, DateValue today) {
   Today given(today);
   const std::string_view text = TrimBlanks(text_scan::WithoutClosingMark(typed));
   if (text_scan::AllDigits(text) && !text.empty()) {
-    if (text.size() != 6 && text.size() != 8) return "a date in digits alone is mmddyyyy or mmddyy";
-    const auto number = [&](std::size_t at, std::size_t count) {
-      return text_scan::DigitsValue(text.substr(at, count));
-    };
-    return WhatIsWrong(number(0, 2), number(2, 2), number(4, text.size() - 4),
-                       static_cast<int>(text.size()) - 4, given);
+    const DateOrder order = UserDateForm().order;
+    if (text.size() != 6 && text.size() != 8)
+      return order == DateOrder::DayFirst    ? "a date in digits alone is ddmmyyyy or ddmmyy"
+             : order == DateOrder::YearFirst ? "a date in digits alone is yyyymmdd or yymmdd"
+                                             : "a date in digits alone is mmddyyyy or mmddyy";
+    const PlacedFields fields = FieldsByPlace(text, order, text.size() - 4, 0);
+    return WhatIsWrong(fields.month, fields.day, fields.year, static_cast<int>(text.size()) - 4,
+                       given);
   }
-  if (const auto date = ReadTypedDate(text))
+  if (const auto date = ReadTypedDate(text, UserDateForm().order))
     return WhatIsWrong(date->month, date->day, date->year, date->year_digits, given);
   // Numbers with a run of more digits than any part has: a year typed with a key too many.
   if (IsNumbersOnly(text)) {
@@ -339,12 +375,35 @@ std::string WhyNoDateForm(std::string_view typed, DateValue today) {
 
 std::string FormatText(std::string_view text, DateValue today) {
   Today given(today);
-  return FormatTextIn(text, given);
+  return FormatTextIn(text, given, UserDateForm());
+}
+
+std::string FormatText(std::string_view text, DateValue today, DateForm form) {
+  Today given(today);
+  return FormatTextIn(text, given, form);
+}
+
+std::string FormatText(std::string_view text, DateForm form) {
+  Today from_the_clock;
+  return FormatTextIn(text, from_the_clock, form);
+}
+
+std::optional<DateValue> ReadDate(std::string_view text, DateForm form) {
+  Today from_the_clock;
+  return ReadDate(text, from_the_clock.Get(), form);
+}
+
+std::optional<DateValue> ReadDate(std::string_view text, DateValue today, DateForm form) {
+  const std::string written = FormatText(text, today, form);
+  if (!IsWrittenDate(written, form)) return std::nullopt;
+  const PlacedFields fields = FieldsByPlace(written, form.order, 4, 1);
+  return BuildDate(static_cast<std::int16_t>(fields.year), static_cast<std::int16_t>(fields.month),
+                   static_cast<std::int16_t>(fields.day));
 }
 
 std::string FormatText(std::string_view text) {
   Today from_the_clock;
-  return FormatTextIn(text, from_the_clock);
+  return FormatTextIn(text, from_the_clock, UserDateForm());
 }
 
 }  // namespace tessavel

@@ -1,10 +1,11 @@
-// Dates read from what people type, whatever the system's locale.
+// Dates read from what people type, in the user's order of month, day and year (date_order.h).
 //
 // Failure: an operation that can fail returns std::optional and gives std::nullopt instead of a
 // value; it never throws, never shows anything and never changes its arguments. The others
 // never fail, whatever text or value they are given.
 //
-// Reading a text as a date (FormatText), the same whatever the system's locale:
+// Reading a text as a date (FormatText), the same whatever the system's locale but for the order
+// of a date's numbers, which is the user's (month first below; date_order.h):
 //   Blanks (spaces, tabs) around the text are ignored, and so is one comma or full stop at its
 //   end ("Dec 25."). The parts are numbers or an English month name ("December") or its
 //   three-letter abbreviation ("Dec", and "Sept"), in any case, separated by "/", "-", ".", ","
@@ -19,6 +20,10 @@
 //   Digits alone, without separators:
 //     mmddyyyy            12011997 -> 12/01/1997  (8 digits)
 //     mmddyy              120197   -> 12/01/1997  (6 digits; 491231 has no month 49: no date)
+//   Day first: day month year ("25/12/2026", "25.12.26"), day month ("25/12"), ddmmyyyy and
+//   ddmmyy. Year first: year month day with a two-digit year too ("26/12/25"), month day
+//   ("12/25"), yyyymmdd and yymmdd. In every order, a first number of four digits is a year
+//   (ISO 8601, "2026-12-25"), and the forms with a month's name read as above.
 //   Two-digit years: 00-49 are 2000-2049, 50-99 are 1950-1999 (1/2/03 is 01/02/2003). Four-digit
 //   years are taken as written (0800 is the year 800). A year of one or three digits is a typo,
 //   not a year: "12/25/202" and "1/2/3" are no dates.
@@ -33,21 +38,25 @@
 //   Dates said from today (relative_date.h): today, next friday, in 3 weeks, 3 months ago,
 //   today + 90 days; today is the local date of the present moment when the text is read.
 //   The result must be a real calendar date from 01/01/0100 to 12/31/9999: 2/30/1997, 13/1/1997,
-//   1/1/0099 and "in 8000 years" are not dates. A date text comes back as "mm/dd/yyyy". A text
+//   1/1/0099 and "in 8000 years" are not dates. A date text comes back written in the user's
+//   form ("mm/dd/yyyy" month first: FormatDateValue). A text
 //   in the form of a date with its weekday or of a date said from today that names no date comes
 //   back as the empty text, which reads as no date whatever its characters; any other text
 //   comes back unchanged.
 //
-// Writing a date ("mm/dd/yyyy"): month 01-12, day 01-31, and the year in four digits, zero-padded
-// below 1000 (03/15/0800), so every date of the range is written in 10 characters and that text
-// reads back as the same date. No time of day is written. A date that was never set is written
-// as the empty text; so is a value outside the range (which no operation here makes).
+// Writing a date (month first "mm/dd/yyyy", day first "dd/mm/yyyy", year first "yyyy-mm-dd", each
+// with the user's mark): month 01-12, day 01-31, and the year in four digits, zero-padded below
+// 1000 (03/15/0800), so every date of the range is written in 10 characters and that text reads
+// back as the same date in the same form. No time of day is written. A date that was never set is
+// written as the empty text; so is a value outside the range (which no operation here makes).
 //
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "date_order.h"
 #include "date_value.h"
 
 namespace tessavel {
@@ -58,6 +67,13 @@ std::string FormatText(std::string_view text);
 // The same with today given (the year of a text without one, the day that dates are said
 // from), for tests.
 std::string FormatText(std::string_view text, DateValue today);
+// The same read and written in a form given rather than the user's (date_order.h): a link's
+// dates, which mean one date in every country.
+std::string FormatText(std::string_view text, DateForm form);
+std::string FormatText(std::string_view text, DateValue today, DateForm form);
+// The date that a text names read in `form`, as FormatText reads it; none for any other text.
+std::optional<DateValue> ReadDate(std::string_view text, DateForm form);
+std::optional<DateValue> ReadDate(std::string_view text, DateValue today, DateForm form);
 
 // Why a text in the form of a date in numbers (or numbers and a month's name) names no date, in
 // the calendar's own terms; the empty text where it is of no such form, or names a date. A text

@@ -54,16 +54,38 @@ std::string FourDigits(int year) {
 }
 }  // namespace
 
-std::string FormatDateValue(std::optional<DateValue> value) {
+std::string FormatDateValue(std::optional<DateValue> value, DateForm form) {
   const auto date = value ? date_line::CivilDateOf(*value) : std::nullopt;
   if (!date) return {};
   std::array<char, 10> text{};
-  PutPair(text.data(), static_cast<unsigned>(date->month()));
-  text[2] = '/';
-  PutPair(text.data() + 3, static_cast<unsigned>(date->day()));
-  text[5] = '/';
-  PutYear(text.data() + 6, static_cast<unsigned>(static_cast<int>(date->year())));
+  const auto month = static_cast<unsigned>(date->month());
+  const auto day = static_cast<unsigned>(date->day());
+  const auto year = static_cast<unsigned>(static_cast<int>(date->year()));
+  switch (form.order) {
+    case DateOrder::MonthFirst:
+      PutPair(text.data(), month);
+      PutPair(text.data() + 3, day);
+      PutYear(text.data() + 6, year);
+      text[2] = text[5] = form.separator;
+      break;
+    case DateOrder::DayFirst:
+      PutPair(text.data(), day);
+      PutPair(text.data() + 3, month);
+      PutYear(text.data() + 6, year);
+      text[2] = text[5] = form.separator;
+      break;
+    case DateOrder::YearFirst:
+      PutYear(text.data(), year);
+      PutPair(text.data() + 5, month);
+      PutPair(text.data() + 8, day);
+      text[4] = text[7] = form.separator;
+      break;
+  }
   return std::string(text.data(), text.size());
+}
+
+std::string FormatDateValue(std::optional<DateValue> value) {
+  return FormatDateValue(value, UserDateForm());
 }
 
 std::optional<IsoWeek> WeekOf(DateValue value) {

@@ -129,13 +129,8 @@ std::string Said(const Suggestion& suggestion) {
   return said;
 }
 
-// Whether a text that FormatText gave is a date, written "mm/dd/yyyy".
-bool Written(const std::string& text) {
-  return text.size() == 10 && text[2] == '/' && text[5] == '/';
-}
-
 bool ReadsAsADate(const std::string& text, DateValue today) {
-  return Written(FormatText(text, today));
+  return ReadDate(text, today, UserDateForm()).has_value();
 }
 
 bool ReadsAsASpan(const std::string& text, DateValue) {
@@ -151,13 +146,7 @@ std::string NotItsWeekday(std::string_view text, DateValue today) {
   std::string_view rest = text.substr(word.size());
   if (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
   rest = text_scan::TrimBlanks(rest);
-  const std::string written = FormatText(rest, today);
-  if (!Written(written)) return {};
-  const auto number = [&](std::size_t at, std::size_t count) {
-    return static_cast<std::int16_t>(
-        text_scan::DigitsValue(std::string_view(written).substr(at, count)));
-  };
-  const auto date = BuildDate(number(6, 4), number(0, 2), number(3, 2));
+  const auto date = ReadDate(rest, today, UserDateForm());
   if (!date) return {};
   const std::chrono::weekday weekday = date_line::WeekdayOf(date->serial);
   return std::string(rest) + " is a " + std::string(date_line::kWeekdayNames[weekday.c_encoding()]);

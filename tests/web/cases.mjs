@@ -507,4 +507,31 @@ export const cases = [
       server.close();
     },
   },
+  // Dates in the order of the browser's language; the words stay English, and a link means one
+  // date wherever it is opened.
+  ...[
+    // language, typed, 30 days on, the answer line's start, December 25 as the boxes write it
+    ["en-US", "03/04/2026", "04/03/2026", "From: Wednesday, March 4, 2026", "12/25/2026"],
+    ["en-GB", "03/04/2026", "03/05/2026", "From: Friday, April 3, 2026", "25/12/2026"],
+    ["de-DE", "3.4.26", "03.05.2026", "From: Friday, April 3, 2026", "25.12.2026"],
+    ["ja-JP", "2026/4/3", "2026/05/03", "From: Friday, April 3, 2026", "2026/12/25"],
+  ].map(([language, typed, written, told, christmas]) => ({
+    name: `reads and writes dates in the order of ${language}, its links one date everywhere`,
+    language,
+    async run(env) {
+      const tab = await env.open(env.server.url);
+      await calculateWith(tab, typed, "", "30");
+      assert.deepEqual(await boxes(tab), [typed, written, "30"]);
+      const status = await need(tab, "status");
+      assert.ok((await read(tab, status)).startsWith(told), await read(tab, status));
+      // The address holds the date as yyyy-mm-dd.
+      assert.ok(await poll(async () => /from=2026-0[34]-0[34]/.test(await tab.run(() => location.search))),
+                await tab.run(() => location.search));
+      // A link written month first, before links held ISO dates, means December 25 here too.
+      for (const from of ["2026-12-25", "12%2F25%2F2026"]) {
+        await tab.goto(`${env.server.url}?from=${from}&span=0`);
+        assert.deepEqual(await boxes(tab), [christmas, christmas, "0"], from);
+      }
+    },
+  })),
 ];

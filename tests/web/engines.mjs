@@ -4,8 +4,8 @@
 // server that this starts, by selenium-webdriver given the driver's address). Nothing here
 // downloads a browser or a driver.
 //
-// A session is one browser in one colour scheme; `open` shows the page in a window of the size
-// asked, and gives a tab: `find(role, name)` a control by role and accessible name, as a screen
+// A session is one browser in one colour scheme and one language (navigator.language, en-US
+// unless asked); `open` shows the page in a window of the size asked, and gives a tab: `find(role, name)` a control by role and accessible name, as a screen
 // reader finds it, or by role alone (null unless exactly one is shown); `on(control, fn)` runs fn on it in the page;
 // `click`, `type` (the box emptied, then the text typed key by key), `typeHere` (the text typed
 // key by key where the focus is, over a selection), `press` ("Enter", "Escape", "Tab", or "Undo":
@@ -60,16 +60,17 @@ function pageVerbs(page) {
 
 // ---- Chromium, by playwright-core --------------------------------------------------------------
 
-async function chromiumSession({ dark }) {
+async function chromiumSession({ dark, language = "en-US" }) {
   const { chromium } = await import("playwright-core");
   const browser = await chromium.launch({
     executablePath: process.env.TESSAVEL_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"],
+    args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required", `--lang=${language}`],
   });
   return {
     async open(url, { width = 1024, height = 768, ratio = 1 } = {}) {
       const context = await browser.newContext({
         viewport: { width, height }, deviceScaleFactor: ratio, colorScheme: dark ? "dark" : "light",
+        locale: language,
       });
       const page = await context.newPage();
       await page.goto(url);
@@ -100,7 +101,7 @@ async function chromiumSession({ dark }) {
 
 // ---- Firefox ESR, by puppeteer-core over WebDriver BiDi ----------------------------------------
 
-async function firefoxSession({ dark }) {
+async function firefoxSession({ dark, language = "en-US" }) {
   const { default: puppeteer } = await import("puppeteer-core");
   const browser = await puppeteer.launch({
     browser: "firefox",
@@ -110,6 +111,7 @@ async function firefoxSession({ dark }) {
     extraPrefsFirefox: {
       "layout.css.prefers-color-scheme.content-override": dark ? 0 : 1,
       "media.autoplay.default": 0,
+      "intl.accept_languages": language,
     },
   });
   return {
@@ -172,7 +174,7 @@ async function startProgram(command, args, environment) {
   return child;
 }
 
-async function webkitSession({ dark }) {
+async function webkitSession({ dark, language = "en-US" }) {
   const { Builder, Key } = await import("selenium-webdriver");
   // An X server of its own, on a display number that no other holds.
   let display = 90 + (process.pid % 500);
@@ -187,6 +189,8 @@ async function webkitSession({ dark }) {
   const driverProcess = await startProgram("WebKitWebDriver", [`--port=${port}`], {
     DISPLAY: `:${display}`, HOME: home, XDG_CACHE_HOME: home, XDG_DATA_HOME: home,
     XDG_CONFIG_HOME: home, NO_AT_BRIDGE: "1",
+    // The language that WebKitGTK gives pages, from the environment as GLib reads it.
+    LANGUAGE: language.replace("-", "_"), LANG: `${language.replace("-", "_")}.UTF-8`,
   });
   const driverUrl = `http://127.0.0.1:${port}`;
   await poll(() => new Promise((resolve) => {

@@ -31,8 +31,9 @@ describe(`the page in ${engine}`, () => {
   for (const c of cases.filter((c) => !only || c.name.includes(only))) {
     test(c.name, async () => {
       const scheme = c.scheme ?? "light";
-      sessions[scheme] ??= engines[engine]({ dark: scheme === "dark" });
-      const session = await sessions[scheme];
+      const language = c.language ?? "en-US";
+      sessions[`${scheme} ${language}`] ??= engines[engine]({ dark: scheme === "dark", language });
+      const session = await sessions[`${scheme} ${language}`];
       const tabs = [];
       const open = async (url, window) => {
         const tab = await session.open(url, window);

@@ -69,6 +69,44 @@ void OpensWithTodayAndTheFocusInFromDate(UINT dpi) {
   Check("Span shows 0", Text(Box("txtSpan")) == L"0", Text(Box("txtSpan")));
 }
 
+void WritesDatesInTheUsersOrder(const std::wstring& pattern) {
+  // Each pattern's users: a date typed their way (3 April 2026) and the date 30 days on.
+  const struct {
+    const wchar_t* pattern;
+    tessavel::DateForm form;
+    const wchar_t* typed;
+    const wchar_t* thirty_days_on;
+  } cases[] = {
+      {L"dd/MM/yyyy", {tessavel::DateOrder::DayFirst, '/'}, L"03/04/2026", L"03/05/2026"},
+      {L"dd.MM.yyyy", {tessavel::DateOrder::DayFirst, '.'}, L"3.4.26", L"03.05.2026"},
+      {L"yyyy/MM/dd", {tessavel::DateOrder::YearFirst, '/'}, L"2026/4/3", L"2026/05/03"},
+  };
+  const auto* c = std::find_if(std::begin(cases), std::end(cases),
+                               [&](const auto& each) { return pattern == each.pattern; });
+  Check("the short date is one that the driver knows", c != std::end(cases), pattern);
+  if (c == std::end(cases)) return;
+  const std::wstring today =
+      Widen(tessavel::FormatDateValue(tessavel::WholeDays(tessavel::PresentMoment()), c->form));
+  Check("today is written in the user's order", BoxBecomes("txtFromDate", today),
+        Text(Box("txtFromDate")) + L" for " + today);
+  Set("txtFromDate", c->typed);
+  Set("txtToDate", L"");
+  Set("txtSpan", L"30");
+  Click(main_window, "btnCalculate", kMainWindow);
+  Check("a date typed in the user's order is read so, and the answer written so",
+        BoxBecomes("txtToDate", c->thirty_days_on), Text(Box("txtToDate")));
+  // ISO 8601 in every order.
+  Set("txtFromDate", L"2026-12-25");
+  Set("txtToDate", L"");
+  Set("txtSpan", L"0");
+  Click(main_window, "btnCalculate", kMainWindow);
+  Check("an ISO date reads in every order",
+        BoxBecomes("txtToDate",
+                   Widen(tessavel::FormatDateValue(tessavel::BuildDate(2026, 12, 25), c->form))),
+        Text(Box("txtToDate")));
+  Screenshot();
+}
+
 void TakesTheThreeRoads() {
   Set("txtFromDate", L"12/01/1997");
   Set("txtToDate", L"");

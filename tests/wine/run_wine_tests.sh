@@ -46,18 +46,28 @@ TESSAVEL_EXTRACTED_RESOURCES=$work/resources "$checker" || failed=1
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-# TESSAVEL_WINE_RUNS picks runs of its own, as DPI:SCREEN:SCHEME words, to look at one closely.
+# Then at 96 dpi with the short dates of three regions' settings, where only the order of dates
+# is checked. TESSAVEL_WINE_RUNS picks runs of its own, as DPI:SCREEN:SCHEME[:REGION] words, to
+# look at one closely.
 runs=${TESSAVEL_WINE_RUNS:-96:1600x1200:light 120:1600x1200:light 144:1600x1200:light \
-168:1600x1200:light 192:1600x1200:light 192:1366x768:light 96:1600x1200:dark}
+168:1600x1200:light 192:1600x1200:light 192:1366x768:light 96:1600x1200:dark \
+96:1600x1200:light:en-GB 96:1600x1200:light:de-DE 96:1600x1200:light:ja-JP}
 for run in $runs; do
-  IFS=: read -r dpi screen scheme <<<"$run"
-  echo "== at $dpi dpi on $screen, $scheme"
+  IFS=: read -r dpi screen scheme region <<<"$run"
+  # Each region's short date, as its regional settings hold it.
+  case "${region:-}" in
+    en-GB) short_date=dd/MM/yyyy ;;
+    de-DE) short_date=dd.MM.yyyy ;;
+    ja-JP) short_date=yyyy/MM/dd ;;
+    *) short_date= ;;
+  esac
+  echo "== at $dpi dpi on $screen, $scheme${region:+, dates as in $region}"
   xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     # pipefail: the verdict of the driver, not that of the filter after it.
     set -eo pipefail
-    "$4/prepare_prefix.sh" "$3" "$6"
+    "$4/prepare_prefix.sh" "$3" "$6" "$8"
     # The driver asks for a screenshot by leaving a file SHOT.ready, and goes on once it is gone.
-    shot="$2/screen-$3dpi-$5-$6.png"
+    shot="$2/screen-$3dpi-$5-$6${7:+-$7}.png"
     rm -f "$shot" "$shot.ready"
     ( for _ in $(seq 600); do
         if [ -f "$shot.ready" ]; then import -window root "$shot" || true; rm -f "$shot.ready"; fi
@@ -66,11 +76,12 @@ for run in $runs; do
       done ) &
     # A failed run still ends its wineserver, which would hold on to this display.
     status=0
-    TESSAVEL_SCREENSHOT=$(winepath -w "$shot") timeout 300 wine "$0" "$(winepath -w "$1")" |
-      tr -d "\r" || status=1
+    TESSAVEL_SCREENSHOT=$(winepath -w "$shot") timeout 300 wine "$0" "$(winepath -w "$1")" \
+      ${8:+--order "$8"} | tr -d "\r" || status=1
     wait
     wineserver -k
     exit "$status"
-  ' "$driver" "$exe" "$work" "$dpi" "$(dirname "$0")" "$screen" "$scheme" || failed=1
+  ' "$driver" "$exe" "$work" "$dpi" "$(dirname "$0")" "$screen" "$scheme" "${region:-}" \
+    "$short_date" || failed=1
 done
 exit "$failed"

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace wine_driver {
 
 // The main window (main_window_scenarios.cpp).
@@ -16,6 +18,9 @@ void ShowsAWideResultWholeInASmallerFont(UINT dpi);
 void TellsEachBoxInWords();
 void ReadsASpanInCalendarTermsAndShowsTheAnswer();
 void TabsInTheUsersOrder();
+// Under regional settings whose short date is `pattern` ("dd/MM/yyyy", "dd.MM.yyyy",
+// "yyyy/MM/dd"): today, a date typed and Calculate's answer in that order.
+void WritesDatesInTheUsersOrder(const std::wstring& pattern);
 
 // About, the focus and the default button (about_scenarios.cpp). The first leaves About open
 // and gives it to the next three.

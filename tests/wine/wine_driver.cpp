@@ -1,6 +1,8 @@
 // Tests the real Tessavel.exe under Wine, as a user would: starts it and runs the scenarios on it.
-// Usage: wine_driver.exe PATH\Tessavel.exe [--opens]    Prints one line a check and a closing
-// count. With --opens it only checks that the program opens its main window, and ends it by Exit.
+// Usage: wine_driver.exe PATH\Tessavel.exe [--opens | --order PATTERN]    Prints one line a check
+// and a closing count. With --opens it only checks that the program opens its main window, and
+// ends it by Exit; with --order, that it reads and writes dates in the order of the short date
+// PATTERN that the user's regional settings hold.
 #include <cstdio>
 #include <string>
 
@@ -43,6 +45,12 @@ int wmain(int argc, wchar_t** argv) {
   std::wprintf(L"at %u dpi\n", dpi);
 
   if (argc > 2 && std::wstring(argv[2]) == L"--opens") {
+    EndsTheProgramOnExit();
+    std::wprintf(L"%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+  }
+  if (argc > 3 && std::wstring(argv[2]) == L"--order") {
+    WritesDatesInTheUsersOrder(argv[3]);
     EndsTheProgramOnExit();
     std::wprintf(L"%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -37,9 +38,18 @@ QAccessibleInterface* MainWindowAccessible(const QString& class_name, QObject* o
   return nullptr;
 }
 
+// The order in which the user writes dates, from the system's locale (LC_ALL, LC_TIME, LANG):
+// its short date pattern. The C and POSIX locales name none: month first.
+DateForm SystemDateForm() {
+  const QLocale locale = QLocale::system();
+  if (locale.language() == QLocale::C) return {};
+  return DateFormFromPattern(locale.dateFormat(QLocale::ShortFormat).toStdString());
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
+  SetUserDateForm(SystemDateForm());
   static const bool accessible_installed = [] {
     QAccessible::installFactory(MainWindowAccessible);
     return true;

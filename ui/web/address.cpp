@@ -1,5 +1,7 @@
 #include "address.h"
 
+#include "core/link_dates.h"
+
 namespace tessavel::web {
 namespace {
 
@@ -71,6 +73,9 @@ PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query) {
       if (name != box.parameter || seen[box.box]) continue;
       seen[box.box] = true;
       boxes[box.box] = Decoded(value);
+      // A date in numbers, in the reader's own order.
+      if (boxes[box.box] && box.holds == BoxHolds::Date)
+        boxes[box.box] = BoxTextFromLink(*boxes[box.box]);
     }
   }
   return boxes;
@@ -83,7 +88,8 @@ std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts) {
     query += query.empty() ? '?' : '&';
     query += box.parameter;
     query += '=';
-    query += Encoded(*texts[box.box]);
+    // A date in numbers as yyyy-mm-dd, which means one date wherever the link is opened.
+    query += Encoded(box.holds == BoxHolds::Date ? LinkText(*texts[box.box]) : *texts[box.box]);
   }
   return query;
 }

@@ -27,6 +27,7 @@ void tessavel_js_beep(double hertz, double seconds);
 void tessavel_js_close_window(int handle);
 void tessavel_js_reload();
 char* tessavel_js_query();
+char* tessavel_js_date_pattern();
 void tessavel_js_replace_query(const char* query, int length);
 void tessavel_js_listen(const char* id, int id_length, const char* type, int type_length,
                         int handle, int capture);
@@ -127,6 +128,10 @@ void CloseWindow(int refused) {
 
 void Reload() {
   tessavel_js_reload();
+}
+
+std::string DatePattern() {
+  return Taken(tessavel_js_date_pattern());
 }
 
 std::string Query() {

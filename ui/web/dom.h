@@ -46,6 +46,8 @@ void CloseWindow(int refused);
 void Reload();
 // The query of the page's address, "?from=..." or empty; and a new one in its place, without a
 // new entry in the history.
+// The short date of the browser's language as a pattern of d, M and y: "dd.MM.yyyy".
+std::string DatePattern();
 std::string Query();
 void ReplaceQuery(std::string_view query);
 // Registers the service worker at `url` once the page has loaded, where the browser has workers.

@@ -162,6 +162,16 @@ mergeInto(LibraryManager.library, {
   },
 
   // The query of the page's address ("?from=...").
+  // The short date of the browser's language as a pattern of d, M and y with the marks between:
+  // "MM/dd/yyyy" (en-US), "dd.MM.yyyy" (de), "yyyy/MM/dd" (ja).
+  tessavel_js_date_pattern__deps: ['$tessavelCopyIn'],
+  tessavel_js_date_pattern: function() {
+    const letters = { day: "dd", month: "MM", year: "yyyy" };
+    const parts = new Intl.DateTimeFormat(navigator.language,
+        { year: "numeric", month: "2-digit", day: "2-digit" }).formatToParts(new Date(2026, 11, 25));
+    return tessavelCopyIn(parts.map((part) => letters[part.type] || part.value).join(""));
+  },
+
   tessavel_js_query__deps: ['$tessavelCopyIn'],
   tessavel_js_query: function() {
     const text = location.search;

@@ -60,6 +60,8 @@ class Page final : public Listeners::Room, private ProgramEnd {
     about_.ListenTo(listeners_);
     message_.ListenTo(listeners_);
     listeners_.Listen(page_ids::kStartAgain, "click", *this, kStartAgain);
+    // Dates read and written in the order of the browser's language.
+    SetUserDateForm(DateFormFromPattern(dom::DatePattern()));
     main_.Load();
     dom::MarkReady();
 #ifdef TESSAVEL_SERVICE_WORKER

@@ -38,12 +38,23 @@ int TextRoom(HWND box) {
   return client.right - client.left - LOWORD(margins) - HIWORD(margins) - 1;
 }
 
+// The order in which the user writes dates, from the user's regional settings: their short date
+// pattern ("M/d/yyyy", "dd/MM/yyyy", "dd.MM.yyyy", "yyyy/MM/dd").
+DateForm UserRegionDateForm() {
+  wchar_t pattern[80] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, pattern, 80) <= 0) return {};
+  std::string narrow;
+  for (const wchar_t* c = pattern; *c; ++c) narrow += *c < 0x80 ? static_cast<char>(*c) : '?';
+  return DateFormFromPattern(narrow);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::function<void()> after_first_paint)
     : LayoutWindow(layout::kMainWindow, L"TessavelMain", Frame{WS_OVERLAPPEDWINDOW, 0, nullptr},
                    FactsOf(Box::FromDate).control),
       after_first_paint_(std::move(after_first_paint)) {
+  SetUserDateForm(UserRegionDateForm());
   presenter_.Load();
 }
 
