@@ -1,5 +1,6 @@
-// Any text through the date reading, on a fixed day: it comes back unchanged, as the empty text
-// (a form that names no date), or as a date in the written form that reads back as itself.
+// Any text through the date reading, on a fixed day, in each order of dates (the input's first
+// byte picks one): it comes back unchanged, as the empty text (a form that names no date), or as
+// a date written in that order's form, which reads back as itself.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,7 +9,14 @@
 #include "services/calendar_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (size == 0) return 0;
+  constexpr tessavel::DateForm kForms[] = {{tessavel::DateOrder::MonthFirst, '/'},
+                                           {tessavel::DateOrder::DayFirst, '/'},
+                                           {tessavel::DateOrder::DayFirst, '.'},
+                                           {tessavel::DateOrder::YearFirst, '-'}};
+  const tessavel::DateForm form = kForms[data[0] % 4];
+  tessavel::SetUserDateForm(form);
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const tessavel::DateValue today = *tessavel::BuildDate(2026, 12, 13);
   const std::string formatted = tessavel::FormatText(text, today);
   if (formatted == text) return 0;
@@ -17,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tessavel::ReadDateBox(formatted)) std::abort();
     return 0;
   }
-  if (formatted.size() != 10 || formatted[2] != '/' || formatted[5] != '/') std::abort();
+  const bool year_first = form.order == tessavel::DateOrder::YearFirst;
+  if (formatted.size() != 10 || formatted[year_first ? 4 : 2] != form.separator ||
+      formatted[year_first ? 7 : 5] != form.separator)
+    std::abort();
   if (tessavel::FormatText(formatted, today) != formatted) std::abort();
   if (!tessavel::ReadDateBox(formatted)) std::abort();
   return 0;

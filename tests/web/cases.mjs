@@ -394,7 +394,8 @@ export const cases = [
       const [birth, age] = [(await boxes(tab))[0], (await boxes(tab))[2]];
       assert.equal(birth, "05/17/1990");
       assert.match(age, /^\d+$/, JSON.stringify(await boxes(tab)));
-      assert.equal(await address(tab, "?from=05/17/1990&to=today"), "?from=05/17/1990&to=today");
+      // A date in numbers travels as yyyy-mm-dd, one date in every country.
+      assert.equal(await address(tab, "?from=1990-05-17&to=today"), "?from=1990-05-17&to=today");
     },
   },
   {

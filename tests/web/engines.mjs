@@ -174,7 +174,7 @@ async function startProgram(command, args, environment) {
   return child;
 }
 
-async function webkitSession({ dark, language = "en-US" }) {
+async function webkitSession({ dark }) {
   const { Builder, Key } = await import("selenium-webdriver");
   // An X server of its own, on a display number that no other holds.
   let display = 90 + (process.pid % 500);
@@ -189,8 +189,6 @@ async function webkitSession({ dark, language = "en-US" }) {
   const driverProcess = await startProgram("WebKitWebDriver", [`--port=${port}`], {
     DISPLAY: `:${display}`, HOME: home, XDG_CACHE_HOME: home, XDG_DATA_HOME: home,
     XDG_CONFIG_HOME: home, NO_AT_BRIDGE: "1",
-    // The language that WebKitGTK gives pages, from the environment as GLib reads it.
-    LANGUAGE: language.replace("-", "_"), LANG: `${language.replace("-", "_")}.UTF-8`,
   });
   const driverUrl = `http://127.0.0.1:${port}`;
   await poll(() => new Promise((resolve) => {

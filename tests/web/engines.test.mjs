@@ -29,7 +29,11 @@ const only = process.env.TESSAVEL_CASE;
 
 describe(`the page in ${engine}`, () => {
   for (const c of cases.filter((c) => !only || c.name.includes(only))) {
-    test(c.name, async () => {
+    // WebKitGTK gives pages the language of the system's installed locales, and the test
+    // machine installs none but C: the cases in another language run in the other two engines.
+    const skip = c.language && c.language !== "en-US" && engine === "webkit" &&
+                 "WebKitGTK takes its language from installed locales";
+    test(c.name, { skip }, async () => {
       const scheme = c.scheme ?? "light";
       const language = c.language ?? "en-US";
       sessions[`${scheme} ${language}`] ??= engines[engine]({ dark: scheme === "dark", language });

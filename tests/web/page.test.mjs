@@ -129,8 +129,8 @@ describe("the page", () => {
     await fill(given, "01/31/2024", "", "1 month");
     await button(given, "Calculate").click();
     assert.deepEqual(await boxes(given), ["01/31/2024", "02/29/2024", "1 month"]);
-    // The address is changed once the answer has been drawn.
-    await given.waitForFunction(() => location.search === "?from=01/31/2024&span=1%20month");
+    // The address is changed once the answer has been drawn, its date as yyyy-mm-dd.
+    await given.waitForFunction(() => location.search === "?from=2024-01-31&span=1%20month");
     // Reloaded, the address asks the same question and gets the same answer.
     await given.reload();
     await given.waitForSelector("html[data-ready]");

@@ -163,13 +163,20 @@ mergeInto(LibraryManager.library, {
 
   // The query of the page's address ("?from=...").
   // The short date of the browser's language as a pattern of d, M and y with the marks between:
-  // "MM/dd/yyyy" (en-US), "dd.MM.yyyy" (de), "yyyy/MM/dd" (ja).
+  // "MM/dd/yyyy" (en-US), "dd.MM.yyyy" (de), "yyyy/MM/dd" (ja); the empty text where the browser
+  // names a language that is no language tag (WebKitGTK on a system without locales says "c").
   tessavel_js_date_pattern__deps: ['$tessavelCopyIn'],
   tessavel_js_date_pattern: function() {
     const letters = { day: "dd", month: "MM", year: "yyyy" };
-    const parts = new Intl.DateTimeFormat(navigator.language,
-        { year: "numeric", month: "2-digit", day: "2-digit" }).formatToParts(new Date(2026, 11, 25));
-    return tessavelCopyIn(parts.map((part) => letters[part.type] || part.value).join(""));
+    let pattern = "";
+    try {
+      const parts = new Intl.DateTimeFormat(navigator.language,
+          { year: "numeric", month: "2-digit", day: "2-digit" }).formatToParts(new Date(2026, 11, 25));
+      pattern = parts.map((part) => letters[part.type] || part.value).join("");
+    } catch (refused) {
+      pattern = "";
+    }
+    return tessavelCopyIn(pattern);
   },
 
   tessavel_js_query__deps: ['$tessavelCopyIn'],
