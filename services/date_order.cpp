@@ -1,21 +1,19 @@
 #include "date_order.h"
 
-#include <atomic>
-
 namespace tessavel {
 namespace {
 
-// Set once as a window starts, read by every reading and writing of a date.
-std::atomic<DateForm> user_form{DateForm{}};
+// Set once as a window starts, on the one thread that reads and writes dates.
+DateForm user_form;
 
 }  // namespace
 
 DateForm UserDateForm() {
-  return user_form.load(std::memory_order_relaxed);
+  return user_form;
 }
 
 void SetUserDateForm(DateForm form) {
-  user_form.store(form, std::memory_order_relaxed);
+  user_form = form;
 }
 
 DateForm DateFormFromPattern(std::string_view pattern) {
