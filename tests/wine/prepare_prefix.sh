@@ -9,6 +9,9 @@ set -euo pipefail
 dpi=$1
 scheme=${2:-light}
 short_date=${3:-M/d/yyyy}
+# The run before has ended its wineserver; wait until it is gone, or a new one would not start.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wineserver -p
 [ -f "$WINEPREFIX/system.reg" ] || wine wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
