@@ -10,23 +10,25 @@ namespace tessavel {
 
 namespace {
 
-// "Not a date: " and why, or what does read where nothing more can be said.
-std::string Refused(std::string why, std::string_view prefix, std::string_view otherwise) {
-  return why.empty() ? std::string(otherwise) : std::string(prefix) + why;
+// "Not a date: " and why, or what does read where nothing more can be said (made only then).
+template <typename Otherwise>
+std::string Refused(std::string why, std::string_view prefix, const Otherwise& otherwise) {
+  return why.empty() ? std::string(otherwise()) : std::string(prefix) + why;
 }
 
 // A date box's words, from the boxes as read: an empty box tells nothing.
 std::string DateWords(const BoxReadings& boxes, Box box) {
   if (boxes.Empty(box)) return {};
   if (const auto date = boxes.Date(box)) return DateInWords(*date);
-  return Refused(WhyNotADate(boxes.Text(box)), texts::kNotADatePrefix, NotADateWords());
+  return Refused(WhyNotADate(boxes.Text(box)), texts::kNotADatePrefix, NotADateWords);
 }
 
 // The Span box's words, from the boxes as read.
 std::string SpanWords(const BoxReadings& boxes) {
   if (auto description = DescribeSpanBox(boxes)) return std::move(*description);
   if (boxes.Empty(Box::Span)) return {};
-  return Refused(WhyNotASpan(boxes.Text(Box::Span)), texts::kNotASpanPrefix, texts::kNotASpan);
+  return Refused(WhyNotASpan(boxes.Text(Box::Span)), texts::kNotASpanPrefix,
+                 [] { return texts::kNotASpan; });
 }
 
 }  // namespace

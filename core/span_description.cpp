@@ -26,17 +26,22 @@ std::string Count(std::int64_t count, std::string_view unit) {
   return text;
 }
 
-// The parts that are not zero, joined "A", "A and B", "A, B and C".
-std::string JoinParts(const std::vector<std::pair<std::int64_t, std::string_view>>& parts) {
-  std::vector<std::string> said;
-  for (const auto& [count, unit] : parts)
-    if (count != 0) said.push_back(Count(count, unit));
+// Terms joined "A", "A and B", "A, B and C".
+std::string JoinSaid(const std::vector<std::string>& said) {
   std::string text;
   for (std::size_t i = 0; i < said.size(); ++i) {
     if (i > 0) text += i + 1 == said.size() ? " and " : ", ";
     text += said[i];
   }
   return text;
+}
+
+// The parts that are not zero, joined as JoinSaid joins them.
+std::string JoinParts(const std::vector<std::pair<std::int64_t, std::string_view>>& parts) {
+  std::vector<std::string> said;
+  for (const auto& [count, unit] : parts)
+    if (count != 0) said.push_back(Count(count, unit));
+  return JoinSaid(said);
 }
 
 // "no weekdays", "1 weekday", "21 weekdays".
@@ -156,12 +161,7 @@ std::string SpanTerms(const CalendarSpan& span) {
                                     {span.weeks, "week"},
                                     {span.days, "day"}})
     if (count != 0) said.push_back(Term(count, unit));
-  std::string text;
-  for (std::size_t i = 0; i < said.size(); ++i) {
-    if (i > 0) text += i + 1 == said.size() ? " and " : ", ";
-    text += said[i];
-  }
-  return text;
+  return JoinSaid(said);
 }
 
 // How to ask for the date that the span gives from the From Date: "For the date 90 days after the
