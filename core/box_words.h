@@ -15,7 +15,7 @@ namespace tessavel {
 // A date box: the date that Calculate reads from its text, in words with the weekday and the
 // week, or "Not a date: such as ..." with forms that do read. An empty box is no mistake, only a
 // box to be filled in: it tells nothing (the empty text).
-//   "12/01/1997" -> "Monday, December 1, 1997 (week 49)"   "next friday" -> that Friday
+//   "12/01/1997" -> "Monday, December 1, 1997 (week 49, day 335)"   "next friday" -> that Friday
 //   "02/30/1997" -> "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday"   "" -> ""
 std::string DateBoxDescription(std::string_view box_text);
 
@@ -42,7 +42,7 @@ BoxWords DescribeBoxes(const PerBox<std::string>& texts);
 // The answer line: what the boxes tell, each after the name the table says it as, one line of
 // the answer for each row of the table's answer_line_row, the boxes of a line apart by "; ". A
 // box that tells nothing is left out, and with nothing to tell the line is empty:
-//   "From: Monday, December 1, 1997 (week 49); To: Wednesday, December 31, 1997 (week 1 of 1998)
+//   "From: Monday, December 1, 1997 (week 49, day 335); To: Wednesday, December 31, 1997 (week 1 of 1998, day 365)
 //    Span: 30 days later (4 weeks and 2 days; 22 weekdays)"
 std::string AnswerLine(const PerBox<std::string>& answered);
 

@@ -7,6 +7,8 @@
 #include "box_conversions.h"
 #include "calculate.h"
 #include "date_description.h"
+#include "services/business_days.h"
+#include "services/date_line.h"
 #include "services/number_text.h"
 #include "user_texts.h"
 
@@ -53,13 +55,81 @@ std::string Beyond() {
   return BeyondRangeWords();
 }
 
+// A count said with both dates counted: "23 weekdays, 24 counting both".
+std::string CountingBoth(std::int64_t count) {
+  return ", " + std::to_string(count) + std::string(texts::kCountingBoth);
+}
+
+// "no business days", "1 business day", "21 business days".
+std::string BusinessDays(std::int64_t count) {
+  return count == 0 ? std::string(texts::kNoBusinessDays) : Count(count, "business day");
+}
+
+// Whose business days the words tell: the region of a Span said in business days, told always;
+// else the user's own, told where a holiday of it falls between the two days.
+struct BusinessTold {
+  std::optional<Region> region;
+  bool always = false;
+};
+
+BusinessTold TellBusinessDays(const CalendarSpan* span) {
+  if (span)
+    if (const auto region = HolidaysSkipped(*span)) return {region, true};
+  return {UserRegion(), false};
+}
+
+// A holiday as it is named among the days skipped: "Christmas Day (Friday, December 25, 2026)",
+// or, kept on a weekday instead of its own weekend day, "Independence Day (observed Friday, July
+// 3, 2026)".
+std::string HolidayWords(const Holiday& holiday) {
+  std::string text(holiday.name);
+  text += " (";
+  if (holiday.moved) text += texts::kObserved;
+  text += DateWithWeekday(DateValue{static_cast<double>(holiday.day)});
+  return text + ')';
+}
+
+// The business days from the earlier day to the later in `region`, with the holidays skipped:
+// "; 21 business days in the US, 22 counting both, skipping Christmas Day (Friday, December 25,
+// 2026)"; "" where a holiday is told only when one falls between and none does.
+std::string BusinessDaysWords(DateValue earlier, DateValue later, std::int64_t weekdays,
+                              const BusinessTold& told) {
+  if (!told.region) return {};
+  const Region region = *told.region;
+  const auto first = static_cast<std::int32_t>(earlier.serial) + 1;
+  const auto last = static_cast<std::int32_t>(later.serial);
+  std::vector<std::string> named;
+  std::int64_t skipped = 0;
+  ForEachHolidayKept(region, first, last, [&](const Holiday& holiday) {
+    if (named.size() < texts::kHolidaysNamed) named.push_back(HolidayWords(holiday));
+    ++skipped;
+    return true;
+  });
+  if (skipped == 0 && !told.always) return {};
+  const std::int64_t business = weekdays - skipped;
+  std::string text = "; " + BusinessDays(business) + std::string(texts::kIn) +
+                     std::string(FactsOf(region).said_as);
+  text += CountingBoth(business + (IsBusinessDay(earlier, region) ? 1 : 0));
+  if (skipped > 0) {
+    const auto more = skipped - static_cast<std::int64_t>(named.size());
+    if (more > 0) named.push_back(std::to_string(more) + std::string(texts::kMore));
+    text += std::string(texts::kSkipping) + JoinSaid(named);
+  }
+  // Before the region's first year its holidays are not known: those days count as weekdays.
+  const int first_year = FactsOf(region).first_year;
+  if (static_cast<int>(date_line::CivilDate(earlier.serial).year()) < first_year)
+    text += std::string(texts::kHolidaysNotKnownBefore) + std::to_string(first_year);
+  return text;
+}
+
 // How the leading part says the whole days: as the calendar counts them between the two days
 // (years, months and days), or as days alone.
 enum class Say { CalendarTerms, Days };
 
 // `span` days laid on the calendar from `anchor` in `direction` (+1 from the From Date, -1 back
-// from the To Date), or on none.
-std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction, Say say) {
+// from the To Date), or on none; the business days told as `business` says.
+std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction, Say say,
+                         const BusinessTold& business) {
   if (span == 0) return std::string(texts::kSameDay);
   if (std::fabs(span) >= kLongestSpan + 1) return Beyond();
   // Calculate would beep: the result lies beyond the range.
@@ -75,6 +145,10 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
 
   CalendarPeriod period{0, 0, static_cast<int>(days)};
   std::optional<std::int64_t> weekdays;
+  // Counted between two dates: the same counts with both dates counted, and the business days.
+  std::string both;
+  std::string weekdays_both;
+  std::string business_days;
   if (anchor) {
     // The other day, whole days away from the day counted from, toward the other date.
     const DateValue start = WholeDays(*anchor);
@@ -86,7 +160,19 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
       if (!between) return Beyond();
       period = *between;
     }
-    if (days >= 1) weekdays = WeekdaysBetween(start, *other);
+    if (days >= 1) {
+      weekdays = WeekdaysBetween(start, *other);
+      const DateValue earlier = step < 0 ? *other : start;
+      const DateValue later = step < 0 ? start : *other;
+      // "11 days later; 12 counting both dates", the unit said again where the days are not alone
+      // before it: "1 month and 1 day later; 32 days counting both dates".
+      const bool days_alone =
+          period.years == 0 && period.months == 0 && hours == 0 && minute == 0;
+      both = "; " + std::to_string(days + 1) +
+             std::string(days_alone ? texts::kCountingBothDates : texts::kDaysCountingBothDates);
+      weekdays_both = CountingBoth(*weekdays + (IsBusinessDay(earlier, std::nullopt) ? 1 : 0));
+      business_days = BusinessDaysWords(earlier, later, *weekdays, business);
+    }
   }
   std::string text = JoinParts({{period.years, "year"},
                                 {period.months, "month"},
@@ -94,13 +180,14 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
                                 {hours, "hour"},
                                 {minute, "minute"}});
   text += side;
+  text += both;
   if (days >= 7) {
     text += " (";
     text += JoinParts({{days / 7, "week"}, {days % 7, "day"}, {hours, "hour"}, {minute, "minute"}});
-    if (weekdays) text += "; " + Weekdays(*weekdays);
+    if (weekdays) text += "; " + Weekdays(*weekdays) + weekdays_both + business_days;
     text += ')';
   } else if (weekdays) {
-    text += " (" + Weekdays(*weekdays) + ")";
+    text += " (" + Weekdays(*weekdays) + weekdays_both + business_days + ")";
   }
   return text;
 }
@@ -112,7 +199,14 @@ std::string DescribeTerms(const CalendarSpan& span) {
   if (span.in_weekdays) {
     if (span.weekdays == 0) return std::string(texts::kSameDay);
     if (span.weekdays > kLongestSpan) return Beyond();
-    return Count(static_cast<std::int64_t>(span.weekdays), "weekday") + std::string(side);
+    const auto count = static_cast<std::int64_t>(span.weekdays);
+    const auto region = HolidaysSkipped(span);
+    // "10 business days later in the US", "10 weekdays later, counting both dates".
+    std::string text = region ? BusinessDays(count) : Count(count, "weekday");
+    text += side;
+    if (region) text += std::string(texts::kIn) + std::string(FactsOf(*region).said_as);
+    if (span.counting_both) text += texts::kCommaCountingBothDates;
+    return text;
   }
   const double days = span.weeks * 7 + span.days;
   // Longer than the range itself: no date has room for it.
@@ -153,7 +247,14 @@ std::string Term(double count, std::string_view unit) {
 // The span in its own terms, without its sign: "90 days", "3 months", "1 year and 2 weeks",
 // "2 weeks and 1 day", "10 weekdays".
 std::string SpanTerms(const CalendarSpan& span) {
-  if (span.in_weekdays) return Term(span.weekdays, "weekday");
+  const std::string both = span.counting_both ? std::string(texts::kCountingBothDates) : "";
+  if (span.in_weekdays) {
+    if (const auto region = HolidaysSkipped(span))
+      return Term(span.weekdays, "business day") + std::string(texts::kIn) +
+             std::string(FactsOf(*region).said_as) + both;
+    return Term(span.weekdays, "weekday") + both;
+  }
+  if (span.counting_both) return Term(span.days, "day") + both;
   if (span.InDaysAlone() && span.weeks == 0) return Term(std::fabs(span.SignedDays()), "day");
   std::vector<std::string> said;
   for (const auto& [count, unit] : {std::pair{span.years, "year"},
@@ -183,17 +284,19 @@ std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
   // An empty Span box: the days that Calculate would write there.
   if (boxes.Empty(Box::Span)) {
     if (!from || !to) return std::nullopt;
-    return DescribeSpan(DaysBetween(*from, *to), from, +1.0, Say::CalendarTerms);
+    return DescribeSpan(DaysBetween(*from, *to), from, +1.0, Say::CalendarTerms,
+                        TellBusinessDays(nullptr));
   }
   const auto& span = boxes.Span();
   if (!span) return std::nullopt;
+  const BusinessTold business = TellBusinessDays(&*span);
   const std::optional<DateValue> anchor = from ? from : to;
   const int direction = from ? +1 : -1;
   // Days alone (a number, weeks, days): told in calendar terms from the date.
   if (span->InDaysAlone()) {
     const double days = span->SignedDays();
     if (!std::isfinite(days)) return std::nullopt;
-    return DescribeSpan(days, anchor, direction, Say::CalendarTerms);
+    return DescribeSpan(days, anchor, direction, Say::CalendarTerms, business);
   }
   if (!anchor) return DescribeTerms(*span);
   // Both dates, and a span that does not reach the To Date from the From Date but reaches the From
@@ -202,13 +305,13 @@ std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
   // Date ("3034 days and 12 hours later" on both roads, not the whole days between the dates).
   if (from && to && !Reaches(*from, *span, *to)) {
     if (const auto back = MoveBySpan(*to, *span, -1); SameDay(back, *from))
-      return DescribeSpan(DaysBetween(*back, *to), to, -1, Say::Days);
+      return DescribeSpan(DaysBetween(*back, *to), to, -1, Say::Days, business);
   }
   // Years, months or weekdays: the days they lay from the date, told in days.
   const auto reached = MoveBySpan(*anchor, *span, direction);
   if (!reached) return Beyond();
   const double days = direction * DaysBetween(*anchor, *reached);
-  return DescribeSpan(days, anchor, direction, Say::Days);
+  return DescribeSpan(days, anchor, direction, Say::Days, business);
 }
 
 std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,

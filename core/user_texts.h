@@ -3,6 +3,7 @@
 // ends and the core never say the same thing two ways.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tessavel::texts {
@@ -32,6 +33,22 @@ inline constexpr std::string_view kSameDay = "The same day";
 inline constexpr std::string_view kLessThanAMinute = "Less than a minute";
 inline constexpr std::string_view kLater = " later";
 inline constexpr std::string_view kEarlier = " earlier";
+// Counts between two dates, again with both dates counted ("11 days later; 12 counting both
+// dates (1 week and 4 days; 9 weekdays, 10 counting both)"), and the business days of a region
+// with the holidays skipped, the first kHolidaysNamed by name and the rest as a number ("; 19
+// business days in the US, 20 counting both, skipping Christmas Day (Friday, December 25, 2026)
+// and New Year's Day (Friday, January 1, 2027)"; "..., C (...) and 2 more").
+inline constexpr std::string_view kCountingBothDates = " counting both dates";
+inline constexpr std::string_view kDaysCountingBothDates = " days counting both dates";
+inline constexpr std::string_view kCommaCountingBothDates = ", counting both dates";
+inline constexpr std::string_view kCountingBoth = " counting both";
+inline constexpr std::string_view kNoBusinessDays = "no business days";
+inline constexpr std::string_view kIn = " in ";
+inline constexpr std::string_view kSkipping = ", skipping ";
+inline constexpr std::string_view kObserved = "observed ";
+inline constexpr std::string_view kMore = " more";
+inline constexpr std::size_t kHolidaysNamed = 3;
+inline constexpr std::string_view kHolidaysNotKnownBefore = "; holidays not known before ";
 // All three boxes filled, with a Span that does not join the dates: what Enter will do, and how
 // to ask for the date instead; once Enter has done it, how to get the Span back.
 //   "Enter will put 11, the days between the dates, in the Span. For the date 90 days after the

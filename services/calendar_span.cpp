@@ -1,6 +1,7 @@
 // Spans laid on the calendar: months, weekdays, and the weekdays between two days.
 #include <cmath>
 
+#include "business_days.h"
 #include "calendar_span.h"
 #include "date_line.h"
 
@@ -84,11 +85,23 @@ std::int64_t WeekdaysBetween(DateValue first, DateValue second) {
   return WeekdaysFromMonday(later + 1) - WeekdaysFromMonday(earlier + 1);
 }
 
+std::optional<Region> HolidaysSkipped(const CalendarSpan& span) {
+  if (!span.in_business_days) return std::nullopt;
+  return span.region ? span.region : UserRegion();
+}
+
 std::optional<DateValue> MoveBySpan(DateValue value, const CalendarSpan& span, int direction) {
   const double toward = span.sign * direction;
   // Days alone: on the straight time line, as a Span of days is, fraction and all.
-  if (span.InDaysAlone()) return AddDays(value, toward * (span.weeks * 7 + span.days));
-  if (span.in_weekdays) return AddWeekdays(value, toward * span.weekdays);
+  if (span.InDaysAlone()) return AddDays(value, direction * span.SignedDays());
+  if (span.in_weekdays) {
+    const auto region = HolidaysSkipped(span);
+    double count = span.weekdays;
+    // Counting both dates, a date that is itself a business day (or weekday) is the first.
+    if (span.counting_both && count > 0 && IsBusinessDay(value, region)) --count;
+    count *= toward;
+    return region ? AddBusinessDays(value, count, *region) : AddWeekdays(value, count);
+  }
   const auto after_months = AddMonths(value, toward * (span.years * 12 + span.months));
   if (!after_months) return std::nullopt;
   return AddDays(*after_months, toward * (span.weeks * 7 + span.days));

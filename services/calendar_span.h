@@ -15,12 +15,18 @@
 //     months    m mo mos mon mons month months
 //     weeks     w wk wks week weeks
 //     days      d day days
-//     weekdays  weekday(s) workday(s) business day(s) working day(s)
+//     weekdays  weekday(s): Monday to Friday
+//     business days  business day(s) working day(s) workday(s): Monday to Friday less the public
+//               holidays of a region (business_days.h), named after the unit or before it:
+//               "10 business days in the US", "in England", "in Germany", "10 US business days"
+//               (kRegionTable's names); where none is named, the user's own
 //   Terms are separated by blanks, a comma, "and", a comma and "and", or nothing: "1 year, 2
 //   months and 3 days", "1y2mo3d". Each unit at most once, in any order. Counts are digits; a
 //   decimal fraction only for weeks and days ("1.5 weeks"; "1.5 months" is not a span: a month's
 //   length depends on the month); no grouping commas (a comma separates terms). Weekdays stand
-//   alone: no other unit beside them.
+//   alone: no other unit beside them. After days, weekdays or business days alone, whole and from 1,
+//   "counting both dates" (or "counting both days", "inclusive") counts the date that the span is
+//   laid from as its first: "12 days counting both dates" lays 11 days.
 //   Not spans: "3 minutes", "1 year -2 months", "10 weekdays 1 day", "1,000 days", "P", "PT12H".
 //   A plain number is not read here: the Span box reads it as days first.
 //
@@ -35,6 +41,8 @@
 //   N weekdays forwards is the Nth day Monday to Friday after the date (a spreadsheet's WORKDAY
 //   with no holidays), back the Nth before it; 0 weekdays is the date itself:
 //     Sunday 12/13/2026 + 10 weekdays = Friday 12/25/2026;  12/25/2026 - 10 weekdays = 12/11/2026
+//   N business days likewise, skipping the holidays of HolidaysSkipped(span) as well:
+//     Sunday 12/13/2026 + 10 business days in the US = Monday 12/28/2026 (Christmas skipped)
 //   Fails where a step leaves 01/01/0100-12/31/9999.
 #pragma once
 
@@ -43,6 +51,7 @@
 #include <string_view>
 
 #include "date_value.h"
+#include "public_holidays.h"
 
 namespace tessavel {
 
@@ -54,14 +63,28 @@ struct CalendarSpan {
   double weeks = 0;
   double days = 0;
   double weekdays = 0;
-  bool in_weekdays = false;  // said in weekdays (then nothing else is)
+  bool in_weekdays = false;  // said in weekdays or business days (then nothing else is)
+  // Said in business days or working days: the days Monday to Friday that are no holiday of
+  // `region`, or where it names none, of the user's own region (business_days.h).
+  bool in_business_days = false;
+  std::optional<Region> region;
+  // Said "counting both dates": the date laid from is the first of the count, so that "12 days
+  // counting both dates" lays 11 days, and "10 business days counting both dates" from a business
+  // day lays 9 (from any other day, 10). Days or weekdays alone, whole, from 1.
+  bool counting_both = false;
 
   // Only weeks and days: a number of days, as a Span of days is.
   bool InDaysAlone() const { return years == 0 && months == 0 && !in_weekdays; }
-  // Weeks and days together in days, with the sign: "-2 weeks 1 day" is -15.
-  double SignedDays() const { return sign * (weeks * 7 + days); }
+  // Weeks and days together in days, with the sign, as they are laid: "-2 weeks 1 day" is -15,
+  // "12 days counting both dates" 11.
+  double SignedDays() const { return sign * (weeks * 7 + days - (counting_both ? 1 : 0)); }
   friend bool operator==(const CalendarSpan&, const CalendarSpan&) = default;
 };
+
+// The region whose holidays a span skips: where it is said in business days, the region that it
+// names or else the user's own (public_holidays.h); none for any other span, or where the user's
+// settings name no region that the program knows (business days are then the weekdays).
+std::optional<Region> HolidaysSkipped(const CalendarSpan& span);
 
 std::optional<CalendarSpan> ReadCalendarSpan(std::string_view text);
 

@@ -228,8 +228,16 @@ std::optional<DateValue> ReadDateForm(std::string_view text, Today& today, DateO
   return TypedDateValue(*typed, today);
 }
 
-// "week 51" or "week 53 of 2026", in any case, blanks between the words one or more.
-std::optional<IsoWeek> ReadWeek(std::string_view text, int date_year) {
+// What the brackets after a date in words say of it: its week, and its day of the year or not.
+struct WeekAndDay {
+  IsoWeek week;
+  std::optional<int> day;
+  friend bool operator==(const WeekAndDay&, const WeekAndDay&) = default;
+};
+
+// "week 51", "week 53 of 2026", and either with ", day 359" after it, in any case, blanks between
+// the words one or more.
+std::optional<WeekAndDay> ReadWeek(std::string_view text, int date_year) {
   const auto word = [&](std::string_view expected) {
     if (text.size() < expected.size() ||
         !text_scan::SameLetters(text.substr(0, expected.size()), expected))
@@ -251,15 +259,24 @@ std::optional<IsoWeek> ReadWeek(std::string_view text, int date_year) {
   if (!word("week")) return std::nullopt;
   const auto week = digits(1, 2);
   if (!week) return std::nullopt;
-  if (text.empty()) return IsoWeek{date_year, *week};
-  if (!word("of")) return std::nullopt;
-  const auto year = digits(4, 4);
-  if (!year || !text.empty()) return std::nullopt;
-  return IsoWeek{*year, *week};
+  WeekAndDay said{IsoWeek{date_year, *week}, std::nullopt};
+  if (!text.empty() && text.front() != ',') {
+    if (!word("of")) return std::nullopt;
+    const auto year = digits(4, 4);
+    if (!year) return std::nullopt;
+    said.week.year = *year;
+  }
+  if (text.empty()) return said;
+  if (text.front() != ',') return std::nullopt;
+  text = TrimBlanks(text.substr(1));
+  if (!word("day")) return std::nullopt;
+  said.day = digits(1, 3);
+  if (!said.day || !text.empty()) return std::nullopt;
+  return said;
 }
 
 // A date with its weekday first, and its ISO week after it or not, as the words write it:
-// "Friday, December 25, 2026 (week 52)", "fri 12/25/2026". Not so where the text does not begin
+// "Friday, December 25, 2026 (week 52, day 359)", "fri 12/25/2026". Not so where the text does not begin
 // with a weekday's name and a date after it; no date where the weekday or the week is not the
 // date's own.
 FormReading ReadWithWeekday(std::string_view text, Today& today, DateOrder order) {
@@ -289,7 +306,9 @@ FormReading ReadWithWeekday(std::string_view text, Today& today, DateOrder order
   if (date_line::WeekdayOf(date->serial) != *weekday) return none;
   if (week_text) {
     const auto year = static_cast<int>(date_line::CivilDate(date->serial).year());
-    if (ReadWeek(*week_text, year) != WeekOf(*date)) return none;
+    const auto said = ReadWeek(*week_text, year);
+    if (!said || said->week != WeekOf(*date)) return none;
+    if (said->day && *said->day != DayOfYear(*date)) return none;
   }
   return FormReading::Of(date);
 }

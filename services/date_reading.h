@@ -30,11 +30,13 @@
 //   A text of digits and separators alone that is none of these ("1225", "12/25/20266") names no
 //   date: it comes back as the empty text, never cut by position into a date far off.
 //   A date with its weekday first, in full or its first three letters, a comma after it or not,
-//   and after the date its ISO week or not, as the program writes dates in words:
-//     Friday, December 25, 2026 (week 52)   Fri Dec 25 2026   friday 12/25/2026
-//     Friday, January 1, 2027 (week 53 of 2026)
-//   is that date where the weekday and the week are its own: "monday 12/18/2026" and "Friday,
-//   December 18, 2026 (week 50)" are no dates, never dates with the weekday or week dropped.
+//   and after the date its ISO week, with its day of the year or not, or neither, as the program
+//   writes dates in words:
+//     Friday, December 25, 2026 (week 52, day 359)   Friday, December 25, 2026 (week 52)
+//     Fri Dec 25 2026   friday 12/25/2026   Friday, January 1, 2027 (week 53 of 2026, day 1)
+//   is that date where the weekday, the week and the day are its own: "monday 12/18/2026",
+//   "Friday, December 18, 2026 (week 50)" and "... (week 51, day 300)" are no dates, never dates
+//   with the weekday, week or day dropped.
 //   Dates said from today (relative_date.h): today, next friday, in 3 weeks, 3 months ago,
 //   today + 90 days; today is the local date of the present moment when the text is read.
 //   The result must be a real calendar date from 01/01/0100 to 12/31/9999: 2/30/1997, 13/1/1997,

@@ -100,10 +100,9 @@ std::optional<IsoWeek> WeekOf(DateValue value) {
                  static_cast<int>((thursday - first_day).count() / 7 + 1)};
 }
 
-std::string DateInWords(DateValue value) {
+std::string DateWithWeekday(DateValue value) {
   const auto date = date_line::CivilDateOf(value);
-  const auto week = WeekOf(value);
-  if (!date || !week) return {};
+  if (!date) return {};
   const weekday day_of_week{sys_days{*date}};
   std::string text(date_line::kWeekdayNames[day_of_week.c_encoding()]);
   text += ", ";
@@ -111,10 +110,24 @@ std::string DateInWords(DateValue value) {
   text += ' ';
   text += std::to_string(static_cast<unsigned>(date->day()));
   text += ", ";
-  const int year = static_cast<int>(date->year());
-  text += FourDigits(year);
+  text += FourDigits(static_cast<int>(date->year()));
+  return text;
+}
+
+int DayOfYear(DateValue value) {
+  const auto date = date_line::CivilDateOf(value);
+  if (!date) return 0;
+  return static_cast<int>((sys_days{*date} - sys_days{date->year() / January / 0}).count());
+}
+
+std::string DateInWords(DateValue value) {
+  const auto date = date_line::CivilDateOf(value);
+  const auto week = WeekOf(value);
+  if (!date || !week) return {};
+  std::string text = DateWithWeekday(value);
   text += " (week " + std::to_string(week->week);
-  if (week->year != year) text += " of " + FourDigits(week->year);
+  if (week->year != static_cast<int>(date->year())) text += " of " + FourDigits(week->year);
+  text += ", day " + std::to_string(DayOfYear(value));
   return text + ')';
 }
 

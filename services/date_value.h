@@ -64,12 +64,19 @@ struct IsoWeek {
 };
 std::optional<IsoWeek> WeekOf(DateValue value);
 
-// The date of `value` in English words with its weekday and its ISO week, the years in four
-// digits as the date boxes write them; the week's year is said only where it is not the date's:
-//   "Monday, December 1, 1997 (week 49)"
-//   "Friday, January 1, 2027 (week 53 of 2026)"
-//   "Friday, January 1, 0100 (week 53 of 0099)"
+// The day of the year of the date of `value`, 1 to 366: 12/31/2026 is day 365, 12/31/2024 day 366;
+// 0 for a value outside the range.
+int DayOfYear(DateValue value);
+
+// The date of `value` in English words with its weekday, its ISO week and its day of the year,
+// the years in four digits as the date boxes write them; the week's year is said only where it is
+// not the date's:
+//   "Monday, December 1, 1997 (week 49, day 335)"
+//   "Friday, January 1, 2027 (week 53 of 2026, day 1)"
+//   "Friday, January 1, 0100 (week 53 of 0099, day 1)"
 // The proleptic Gregorian calendar throughout; "" for a value outside the range.
 std::string DateInWords(DateValue value);
+// The same without the brackets: "Friday, December 25, 2026".
+std::string DateWithWeekday(DateValue value);
 
 }  // namespace tessavel

@@ -5,6 +5,7 @@
 
 #include "calendar_span.h"
 #include "decimal_reading.h"
+#include "public_holidays.h"
 #include "text_scan.h"
 
 namespace tessavel {
@@ -15,7 +16,8 @@ using text_scan::IsDigit;
 using text_scan::IsLetter;
 using text_scan::SameLetters;
 
-enum class Unit { Years, Months, Weeks, Days, Weekdays };
+enum class Unit { Years, Months, Weeks, Days, Weekdays, BusinessDays };
+constexpr std::size_t kUnits = 6;
 
 // A word of one to eight small letters as one number, a byte each, as Scanner::Word gives a
 // typed word: a unit is found by comparing numbers rather than texts letter by letter.
@@ -26,7 +28,7 @@ consteval std::uint64_t WordKey(std::string_view word) {
 }
 
 // Every spelling of a unit. "business day" and "working day" are read as their first word, then
-// "day" or "days" (see ReadUnit).
+// "day" or "days" (see ReadUnit); a workday is a working day.
 constexpr std::optional<Unit> UnitNamed(std::uint64_t key) {
   switch (key) {
     case WordKey("y"):
@@ -55,9 +57,10 @@ constexpr std::optional<Unit> UnitNamed(std::uint64_t key) {
       return Unit::Days;
     case WordKey("weekday"):
     case WordKey("weekdays"):
+      return Unit::Weekdays;
     case WordKey("workday"):
     case WordKey("workdays"):
-      return Unit::Weekdays;
+      return Unit::BusinessDays;
     default:
       return std::nullopt;
   }
@@ -105,6 +108,30 @@ class Scanner {
     at_ += word.size();
     return true;
   }
+  // Takes `phrase` (small letters; any case in the text) where it stands whole next: a blank in it
+  // stands for one blank or more, and a closing full stop may be missing at the text's end
+  // ("U.S", the span's own full stop taken off).
+  bool TakePhrase(std::string_view phrase) {
+    const char* at = at_;
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+      const char want = phrase[i];
+      if (want == ' ') {
+        if (at == end_ || !IsBlank(*at)) return false;
+        at = Skip(at, IsBlank);
+        continue;
+      }
+      if (at == end_) {
+        if (want == '.' && i + 1 == phrase.size()) break;
+        return false;
+      }
+      if (text_scan::LowerAscii(*at) != want) return false;
+      ++at;
+    }
+    // "the us" is no part of "the U.S.": a name ends where no letter or point follows.
+    if (at != end_ && (IsLetter(*at) || *at == '.')) return false;
+    at_ = at;
+    return true;
+  }
   // A count: digits, with a decimal fraction where `fraction` allows one. Its digits, empty
   // where there are none.
   Count TakeCount(bool fraction) {
@@ -140,7 +167,7 @@ double CountValue(const Count& count) {
 }
 
 // Sets the count of `unit`, where it was not set before.
-bool SetCount(CalendarSpan& span, Unit unit, double count, std::array<bool, 5>& seen) {
+bool SetCount(CalendarSpan& span, Unit unit, double count, std::array<bool, kUnits>& seen) {
   auto& taken = seen[static_cast<std::size_t>(unit)];
   if (taken) return false;
   taken = true;
@@ -161,6 +188,11 @@ bool SetCount(CalendarSpan& span, Unit unit, double count, std::array<bool, 5>& 
       span.weekdays = count;
       span.in_weekdays = true;
       break;
+    case Unit::BusinessDays:
+      span.weekdays = count;
+      span.in_weekdays = true;
+      span.in_business_days = true;
+      break;
   }
   return true;
 }
@@ -169,7 +201,7 @@ bool SetCount(CalendarSpan& span, Unit unit, double count, std::array<bool, 5>& 
 std::optional<CalendarSpan> ReadIso(Scanner scan, CalendarSpan span) {
   constexpr std::array<std::pair<char, Unit>, 4> kDesignators{
       {{'y', Unit::Years}, {'m', Unit::Months}, {'w', Unit::Weeks}, {'d', Unit::Days}}};
-  std::array<bool, 5> seen{};
+  std::array<bool, kUnits> seen{};
   std::size_t next = 0;
   bool any = false;
   while (!scan.AtEnd()) {
@@ -197,7 +229,7 @@ std::optional<Unit> ReadUnit(Scanner& scan) {
   const std::uint64_t key = scan.Word();
   if (NamesBusinessDays(key)) {
     scan.SkipBlanks();
-    if (scan.TakeWord("days") || scan.TakeWord("day")) return Unit::Weekdays;
+    if (scan.TakeWord("days") || scan.TakeWord("day")) return Unit::BusinessDays;
     return std::nullopt;
   }
   return UnitNamed(key);
@@ -210,26 +242,71 @@ void SkipSeparator(Scanner& scan) {
   if (scan.TakeWord("and")) scan.SkipBlanks();
 }
 
+// A region named next, as the names of kRegionTable (`names`) or the words before a unit
+// (`before`) have it; none where no region is named.
+template <std::size_t N>
+std::optional<Region> TakeRegion(Scanner& scan,
+                                 std::array<std::string_view, N> RegionFacts::*spellings) {
+  for (const RegionFacts& facts : kRegionTable)
+    for (const std::string_view name : facts.*spellings)
+      if (!name.empty() && scan.TakePhrase(name)) return facts.region;
+  return std::nullopt;
+}
+
+// "counting both dates", "counting both days" or "inclusive", next.
+bool TakeCountingBoth(Scanner& scan) {
+  return scan.TakePhrase("counting both dates") || scan.TakePhrase("counting both days") ||
+         scan.TakePhrase("inclusive");
+}
+
 std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
-  std::array<bool, 5> seen{};
+  std::array<bool, kUnits> seen{};
   int terms = 0;
+  Unit last_unit = Unit::Days;
+  double last_count = 0;
+  bool last_fraction = false;
   while (true) {
     // A count: digits, with a point only where the unit allows a fraction (checked below).
     const Count count = scan.TakeCount(true);
     if (count.digits.empty()) return std::nullopt;
+    // A region before business days: "10 US business days".
+    scan.SkipBlanks();
+    const auto region_before = TakeRegion(scan, &RegionFacts::before);
     const auto unit = ReadUnit(scan);
     if (!unit) return std::nullopt;
+    if (region_before && *unit != Unit::BusinessDays) return std::nullopt;
     const bool fraction_allowed = *unit == Unit::Weeks || *unit == Unit::Days;
     if (!fraction_allowed && count.fraction) return std::nullopt;
     if (!SetCount(span, *unit, CountValue(count), seen)) return std::nullopt;
+    span.region = region_before;
+    last_unit = *unit;
+    last_count = CountValue(count);
+    last_fraction = count.fraction;
     ++terms;
     scan.SkipBlanks();
+    // After business days, the region that they are counted in: "in the US", "in England".
+    if (*unit == Unit::BusinessDays && !region_before && scan.TakeWord("in")) {
+      scan.SkipBlanks();
+      span.region = TakeRegion(scan, &RegionFacts::names);
+      if (!span.region) return std::nullopt;
+      scan.SkipBlanks();
+    }
+    if (TakeCountingBoth(scan)) {
+      span.counting_both = true;
+      scan.SkipBlanks();
+      if (!scan.AtEnd()) return std::nullopt;
+    }
     if (scan.AtEnd()) break;
     SkipSeparator(scan);
     if (!IsDigit(scan.Peek())) return std::nullopt;
   }
   // Weekdays stand alone.
   if (span.in_weekdays && terms > 1) return std::nullopt;
+  // Counting both dates counts whole days, weekdays or business days alone, from 1.
+  if (span.counting_both &&
+      (terms > 1 || last_unit == Unit::Years || last_unit == Unit::Months ||
+       last_unit == Unit::Weeks || last_fraction || last_count < 1))
+    return std::nullopt;
   return span;
 }
 

@@ -17,7 +17,7 @@ PerBox<std::string> Boxes(std::string from, std::string to, std::string span) {
 }
 
 TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
-  EXPECT_EQ(DateBoxDescription("12/01/1997"), "Monday, December 1, 1997 (week 49)");
+  EXPECT_EQ(DateBoxDescription("12/01/1997"), "Monday, December 1, 1997 (week 49, day 335)");
   EXPECT_EQ(DateBoxDescription("02/30/1997"), "Not a date: February 1997 has 28 days");
   EXPECT_EQ(DateBoxDescription(" "),
             "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday");
@@ -25,9 +25,10 @@ TEST(DateBoxDescription, IsTheDateInWordsOrNotADate) {
 }
 
 TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotASpan) {
-  EXPECT_EQ(SpanBoxDescription("12/01/1997", "", "14"), "14 days later (2 weeks; 10 weekdays)");
+  EXPECT_EQ(SpanBoxDescription("12/01/1997", "", "14"),
+            "14 days later; 15 counting both dates (2 weeks; 10 weekdays, 11 counting both)");
   EXPECT_EQ(SpanBoxDescription("12/01/1997", "12/15/1997", ""),
-            "14 days later (2 weeks; 10 weekdays)");
+            "14 days later; 15 counting both dates (2 weeks; 10 weekdays, 11 counting both)");
   EXPECT_EQ(SpanBoxDescription("12/01/1997", "", "abc"),
             "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   EXPECT_EQ(SpanBoxDescription("12/01/1997", "", " "),
@@ -38,13 +39,16 @@ TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotASpan) {
 
 TEST(DescribeBoxes, DescribesEachBoxAsWhatItHolds) {
   const BoxWords words = DescribeBoxes(Boxes("12/01/1997", "", "14"));
-  EXPECT_EQ(words.beside, Boxes("Monday, December 1, 1997 (week 49)", "",
-                                "14 days later (2 weeks; 10 weekdays)"));
+  EXPECT_EQ(
+      words.beside,
+      Boxes("Monday, December 1, 1997 (week 49, day 335)", "",
+            "14 days later; 15 counting both dates (2 weeks; 10 weekdays, 11 counting both)"));
   EXPECT_EQ(words.answered, words.beside);
   // All three filled and a Span that does not join the dates: the answer line says what
   // Enter will put in the Span.
   const BoxWords over = DescribeBoxes(Boxes("12/01/1997", "12/02/1997", "14"));
-  EXPECT_EQ(over.beside[Box::Span], "14 days later (2 weeks; 10 weekdays)");
+  EXPECT_EQ(over.beside[Box::Span],
+            "14 days later; 15 counting both dates (2 weeks; 10 weekdays, 11 counting both)");
   EXPECT_EQ(over.answered[Box::Span],
             "Enter will put 1, the days between the dates, in the Span. For the date 14 days after "
             "the From Date, empty the To Date first.");

@@ -32,6 +32,21 @@ CalendarSpan Weekdays(double count, int sign = 1) {
   return span;
 }
 
+// Business days, in the region named or (none) the user's own.
+CalendarSpan BusinessDays(double count, std::optional<Region> region = std::nullopt,
+                          bool counting_both = false) {
+  CalendarSpan span = Weekdays(count);
+  span.in_business_days = true;
+  span.region = region;
+  span.counting_both = counting_both;
+  return span;
+}
+
+CalendarSpan CountingBoth(CalendarSpan span) {
+  span.counting_both = true;
+  return span;
+}
+
 TEST(ReadCalendarSpan, ReadsEverySpellingSeparatorAndSign) {
   const struct {
     const char* text;
@@ -60,12 +75,36 @@ TEST(ReadCalendarSpan, ReadsEverySpellingSeparatorAndSign) {
       {"3 days", Span(0, 0, 0, 3)},
       {"1 weekday", Weekdays(1)},
       {"2 weekdays", Weekdays(2)},
-      {"3 workday", Weekdays(3)},
-      {"4 workdays", Weekdays(4)},
-      {"5 business day", Weekdays(5)},
-      {"6 Business Days", Weekdays(6)},
-      {"7 working day", Weekdays(7)},
-      {"8 working  days", Weekdays(8)},
+      {"3 workday", BusinessDays(3)},
+      {"4 workdays", BusinessDays(4)},
+      {"5 business day", BusinessDays(5)},
+      {"6 Business Days", BusinessDays(6)},
+      {"7 working day", BusinessDays(7)},
+      {"8 working  days", BusinessDays(8)},
+      // The region of business days, named after them or before them, as people write it.
+      {"10 business days in the US", BusinessDays(10, Region::UnitedStates)},
+      {"10 business days in the U.S.", BusinessDays(10, Region::UnitedStates)},
+      {"10 business days in the United  States", BusinessDays(10, Region::UnitedStates)},
+      {"10 US business days", BusinessDays(10, Region::UnitedStates)},
+      {"10 federal working days", BusinessDays(10, Region::UnitedStates)},
+      {"10 business days in England", BusinessDays(10, Region::EnglandAndWales)},
+      {"10 working days in england and wales", BusinessDays(10, Region::EnglandAndWales)},
+      {"10 working days in Wales", BusinessDays(10, Region::EnglandAndWales)},
+      {"10 UK working days", BusinessDays(10, Region::EnglandAndWales)},
+      {"10 business days in Germany", BusinessDays(10, Region::Germany)},
+      {"10 German workdays", BusinessDays(10, Region::Germany)},
+      {"-3 business days in the usa", [] {
+         CalendarSpan span = BusinessDays(3, Region::UnitedStates);
+         span.sign = -1;
+         return span;
+       }()},
+      // Counting both dates: the date laid from is the first of the count.
+      {"12 days counting both dates", CountingBoth(Span(0, 0, 0, 12))},
+      {"12 days inclusive", CountingBoth(Span(0, 0, 0, 12))},
+      {"-12 days counting both days", CountingBoth(Span(0, 0, 0, 12, -1))},
+      {"5 weekdays counting both dates", CountingBoth(Weekdays(5))},
+      {"10 business days in the US counting both dates",
+       BusinessDays(10, Region::UnitedStates, true)},
       // Separators: blanks, a comma, "and", a comma and "and", nothing; any order.
       {"1 year, 2 months and 3 days", Span(1, 2, 0, 3)},
       {"1 year, and 2 months", Span(1, 2, 0, 0)},
@@ -121,6 +160,24 @@ TEST(ReadCalendarSpan, RefusesWhatIsNoSpan) {
                            "one year",
                            "1 yearly",
                            "1 business",
+                           // A region only for business days, and only one that is known.
+                           "10 weekdays in the US",
+                           "10 US weekdays",
+                           "10 US days",
+                           "10 business days in Scotland",
+                           "10 business days in",
+                           "10 business days in the US in Germany",
+                           "10 business days in the USx",
+                           // Counting both dates: days, weekdays or business days alone, whole,
+                           // from 1, and nothing after it.
+                           "0 days counting both dates",
+                           "1.5 days counting both dates",
+                           "2 weeks counting both dates",
+                           "1 month counting both dates",
+                           "1 week 2 days counting both dates",
+                           "12 days counting both dates and 1 day",
+                           "12 days counting both",
+                           "P12D counting both dates",
                            "1 busi day",
                            "1 daysx",
                            "3 aweekdays",  // longer than a unit, whose last letters are one

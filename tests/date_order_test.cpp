@@ -106,7 +106,7 @@ TEST(Calculate, TakesAndWritesDatesInTheUsersOrder) {
   testing_support::FakeCalculateWindow back("", "03/04/2026", "2");
   Calculate(back);
   EXPECT_EQ(back.boxes[Box::FromDate], "01/04/2026");
-  EXPECT_EQ(DateBoxDescription("03/04/2026"), "Friday, April 3, 2026 (week 14)");
+  EXPECT_EQ(DateBoxDescription("03/04/2026"), "Friday, April 3, 2026 (week 14, day 93)");
   EXPECT_EQ(NotADateWords(), "Not a date: such as 25/12/2026, Dec 25 2026, today, next friday");
   EXPECT_EQ(BeyondRangeWords(), "Beyond 01/01/0100 to 31/12/9999");
   EXPECT_EQ(DateBoxDescription("31/02/2026"), "Not a date: February 2026 has 28 days");

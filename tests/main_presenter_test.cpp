@@ -201,7 +201,7 @@ TEST(MainPresenter, ShowsTheAnswerLineOnlyWhenItChanges) {
   window.view.Type(Box::Span, "31");
   EXPECT_EQ(window.view.answers.size(), shown + 1);
   EXPECT_EQ(window.view.Answer(),
-            "From: Monday, December 1, 1997 (week 49)\n"
+            "From: Monday, December 1, 1997 (week 49, day 335)\n"
             "Span: 1 month later (4 weeks and 3 days; 23 weekdays)");
 }
 

@@ -111,7 +111,7 @@ def main():
             failures.append(f"the To Date result was not announced; events: {events}")
         # Each date box describes the date it holds in words.
         description = boxes["To Date"].description
-        if description != "Wednesday, December 31, 1997 (week 1 of 1998)":
+        if description != "Wednesday, December 31, 1997 (week 1 of 1998, day 365)":
             failures.append(f"the To Date box is described as {description!r}")
 
         # The Span box says the span in calendar terms.
@@ -123,7 +123,7 @@ def main():
         # The controls are heard in the table's reading order, each by its name: the title, each
         # label before its box, the buttons, the answer line; in About, top to bottom, OK last.
         roles = {"label": "label", "textbox": "text", "button": "push button"}
-        answer = ("From: Monday, December 1, 1997 (week 49); To: Wednesday, December 31, 1997 "
+        answer = ("From: Monday, December 1, 1997 (week 49, day 335); To: Wednesday, December 31, 1997 "
                   "(week 1 of 1998)\nSpan: 30 days later (4 weeks and 2 days; 22 weekdays)")
         frame = boxes["From Date"].parent
         heard = [(child.getRoleName(), child.name) for child in frame if child is not None]

@@ -58,7 +58,7 @@ class DateOrderTest : public MainWindowFixture {
     // ISO 8601 reads in every order, and the words are English everywhere.
     Fill("2026-12-25", "", "1");
     Button("btnCalculate")->click();
-    QVERIFY2(answer->text().startsWith("From: Friday, December 25, 2026 (week 52)"),
+    QVERIFY2(answer->text().startsWith("From: Friday, December 25, 2026 (week 52, day 359)"),
              qPrintable(answer->text()));
   }
 };

@@ -298,8 +298,8 @@ class MainWindowTest : public MainWindowFixture {
     QLineEdit* from = Box("txtFromDate");
     QLineEdit* to = Box("txtToDate");
     from->setText("12/01/1997");
-    QCOMPARE(from->toolTip(), QString("Monday, December 1, 1997 (week 49)"));
-    QCOMPARE(from->accessibleDescription(), QString("Monday, December 1, 1997 (week 49)"));
+    QCOMPARE(from->toolTip(), QString("Monday, December 1, 1997 (week 49, day 335)"));
+    QCOMPARE(from->accessibleDescription(), QString("Monday, December 1, 1997 (week 49, day 335)"));
     from->clear();
     QTest::keyClicks(from, "02/30/1997");
     const QString not_a_date("Not a date: February 1997 has 28 days");
@@ -309,7 +309,7 @@ class MainWindowTest : public MainWindowFixture {
     // week's year is said.
     Fill("12/01/1997", "", "30");
     Button("btnCalculate")->click();
-    QCOMPARE(to->toolTip(), QString("Wednesday, December 31, 1997 (week 1 of 1998)"));
+    QCOMPARE(to->toolTip(), QString("Wednesday, December 31, 1997 (week 1 of 1998, day 365)"));
     QCOMPARE(Box("txtSpan")->text(), QString("30"));
     // An empty box is only a box to fill in: it tells nothing.
     from->clear();
@@ -323,13 +323,13 @@ class MainWindowTest : public MainWindowFixture {
     QVERIFY(answer);
     Fill("01/31/2024", "", "");
     QTest::keyClicks(Box("txtSpan"), "3 months");
-    QCOMPARE(answer->text(), QString("From: Wednesday, January 31, 2024 (week 5)\n"
+    QCOMPARE(answer->text(), QString("From: Wednesday, January 31, 2024 (week 5, day 31)\n"
                                      "Span: 90 days later (12 weeks and 6 days; 64 weekdays)"));
     Button("btnCalculate")->click();
     QCOMPARE(Box("txtToDate")->text(), QString("04/30/2024"));
     QCOMPARE(Box("txtSpan")->text(), QString("3 months"));
     QCOMPARE(answer->text(),
-             QString("From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 "
+             QString("From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 "
                      "(week 18)\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)"));
     // Whole at this scale: its lines fit the label.
     QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
@@ -344,13 +344,13 @@ class MainWindowTest : public MainWindowFixture {
         window_->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::AnswerLineControl().name));
     Fill("", "", "");
     QTest::keyClicks(Box("txtFromDate"), " next friday");
-    QCOMPARE(answer->text(), QString("From: Friday, December 18, 2026 (week 51)"));
+    QCOMPARE(answer->text(), QString("From: Friday, December 18, 2026 (week 51, day 352)"));
     QTest::keyClicks(Box("txtSpan"), "10 business days");
     Button("btnCalculate")->click();
     QCOMPARE(Box("txtToDate")->text(), QString("01/01/2027"));
     QCOMPARE(Box("txtFromDate")->text(), QString(" next friday"));
     QCOMPARE(answer->text(),
-             QString("From: Friday, December 18, 2026 (week 51); To: Friday, January 1, 2027 "
+             QString("From: Friday, December 18, 2026 (week 51, day 352); To: Friday, January 1, 2027 "
                      "(week 53 of 2026)\nSpan: 14 days later (2 weeks; 10 weekdays)"));
   }
 
@@ -374,7 +374,7 @@ class MainWindowTest : public MainWindowFixture {
     span->setFocus();
     QTest::keyClicks(span, "3 months");
     const QString dates =
-        "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n";
+        "From: Monday, December 14, 2026 (week 51, day 348); To: Friday, December 25, 2026 (week 52, day 359)\n";
     QCOMPARE(answer->text(), dates +
                                  "Span: Enter will put 11, the days between the dates, in the "
                                  "Span. For the date 3 months after the From Date, empty the "
@@ -457,7 +457,7 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(span->text(), QString("13"));
     // Leaving a box shows a typed text whole too.
     Box("txtFromDate")->setFocus();
-    QTest::keyClicks(Box("txtFromDate"), " Wednesday, January 31, 2024 (week 5)");
+    QTest::keyClicks(Box("txtFromDate"), " Wednesday, January 31, 2024 (week 5, day 31)");
     QCOMPARE(Box("txtFromDate")->font().pointSizeF(), table_points(tessavel::Box::FromDate));
     span->setFocus();
     QVERIFY(Box("txtFromDate")->font().pointSizeF() < table_points(tessavel::Box::FromDate));

@@ -223,12 +223,12 @@ export const cases = [
       })];
       assert.ok(status, "no answer line");
       assert.equal(await read(tab, status),
-                   "From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 (week 18)\n" +
+                   "From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 (week 18, day 121)\n" +
                    "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
       // All three filled, with a Span that does not join the dates: what Enter will put there;
       // after Enter, how to get the typed Span back, and Ctrl+Z in the Span does.
       await fill(tab, "12/14/2026", "12/25/2026", "3 months");
-      const dates = "From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\n";
+      const dates = "From: Monday, December 14, 2026 (week 51, day 348); To: Friday, December 25, 2026 (week 52, day 359)\n";
       assert.ok(await poll(async () => (await read(tab, status)).includes("Enter will put")));
       assert.equal(await read(tab, status),
                    dates + "Span: Enter will put 11, the days between the dates, in the Span. For the " +
@@ -418,9 +418,9 @@ export const cases = [
       await tab.click(await need(tab, "button", "Calculate"));
       assert.deepEqual(await boxes(tab), ["next friday", written, "3 weeks"]);
       // A date as the words write it reads back; one whose weekday is not its own says so.
-      await fill(tab, "Friday, January 1, 2027 (week 53 of 2026)", "", "1 day");
+      await fill(tab, "Friday, January 1, 2027 (week 53 of 2026, day 1)", "", "1 day");
       await tab.press("Enter");
-      assert.deepEqual(await boxes(tab), ["Friday, January 1, 2027 (week 53 of 2026)", "01/02/2027", "1 day"]);
+      assert.deepEqual(await boxes(tab), ["Friday, January 1, 2027 (week 53 of 2026, day 1)", "01/02/2027", "1 day"]);
       await fill(tab, "monday 12/18/2026", "", "1 day");
       const box = await need(tab, "textbox", "From Date");
       assert.equal(await tab.on(box, (e) => e.title), "Not a date: 12/18/2026 is a Friday");

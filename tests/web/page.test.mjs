@@ -206,15 +206,15 @@ describe("the page", () => {
   test("tells each box in words, following typing and Calculate", async () => {
     await fill(page, "12/01/1997", "", "397");
     const from = box(page, "From Date");
-    assert.equal(await from.getAttribute("title"), "Monday, December 1, 1997 (week 49)");
+    assert.equal(await from.getAttribute("title"), "Monday, December 1, 1997 (week 49, day 335)");
     assert.equal(await accessibleDescription(page, "textbox", "From Date"),
-                 "Monday, December 1, 1997 (week 49)");
+                 "Monday, December 1, 1997 (week 49, day 335)");
     assert.equal(await accessibleDescription(page, "textbox", "Span"),
                  "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)");
     assert.equal(await box(page, "To Date").getAttribute("title"), null);  // empty: nothing
     await button(page, "Calculate").click();
     assert.equal(await box(page, "To Date").getAttribute("title"),
-                 "Saturday, January 2, 1999 (week 53 of 1998)");
+                 "Saturday, January 2, 1999 (week 53 of 1998, day 2)");
     await fill(page, "02/30/1997", "", "abc");
     assert.equal(await from.getAttribute("title"), "Not a date: February 1997 has 28 days");
     assert.equal(await accessibleDescription(page, "textbox", "Span"), "Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
@@ -225,13 +225,13 @@ describe("the page", () => {
     await box(page, "Span").pressSequentially("3 months");
     const answer = page.getByRole("status");
     assert.equal(await answer.innerText(),
-                 "From: Wednesday, January 31, 2024 (week 5)\n" +
+                 "From: Wednesday, January 31, 2024 (week 5, day 31)\n" +
                  "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
     assert.equal(await answer.getAttribute("aria-live"), "polite");
     await button(page, "Calculate").click();
     assert.deepEqual(await boxes(page), ["01/31/2024", "04/30/2024", "3 months"]);
     assert.equal(await answer.innerText(),
-                 "From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 (week 18)\n" +
+                 "From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 (week 18, day 121)\n" +
                  "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
     await fill(page, "12/13/2026", "", "1.5 months");
     await button(page, "Calculate").click();

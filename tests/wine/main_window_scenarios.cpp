@@ -242,12 +242,12 @@ void ShowsAWideResultWholeInASmallerFont(UINT dpi) {
 void TellsEachBoxInWords() {
   Set("txtFromDate", L"12/01/1997");
   Set("txtToDate", L"02/30/1997");
-  const std::wstring said = L"Monday, December 1, 1997 (week 49)";
+  const std::wstring said = L"Monday, December 1, 1997 (week 49, day 335)";
   const std::wstring not_a_date = L"Not a date: February 1997 has 28 days";
   const std::wstring from_words = TooltipBecomes(Box("txtFromDate"), said);
   const std::wstring to_words = TooltipBecomes(Box("txtToDate"), not_a_date);
   Set("txtToDate", L"01/01/2027");
-  const std::wstring edge = L"Friday, January 1, 2027 (week 53 of 2026)";
+  const std::wstring edge = L"Friday, January 1, 2027 (week 53 of 2026, day 1)";
   const std::wstring edge_words = TooltipBecomes(Box("txtToDate"), edge);
   Check("the date boxes' tooltips give the date in words, with its week",
         from_words == said && to_words == not_a_date && edge_words == edge,
@@ -279,14 +279,14 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Set("txtSpan", L"");
   Type(Box("txtSpan"), L"3 months");
   const std::wstring typed =
-      L"From: Wednesday, January 31, 2024 (week 5)\r\n"
+      L"From: Wednesday, January 31, 2024 (week 5, day 31)\r\n"
       L"Span: 90 days later (12 weeks and 6 days; 64 weekdays)";
   const bool after_typing = WaitFor<bool>([&] { return Text(answer) == typed; }, 3000);
   const std::wstring seen_typing = Text(answer);
   Click(main_window, "btnCalculate", kMainWindow);
   const bool road = BoxBecomes("txtToDate", L"04/30/2024");
   const std::wstring calculated =
-      L"From: Wednesday, January 31, 2024 (week 5); To: Tuesday, April 30, 2024 (week "
+      L"From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 (week "
       L"18)\r\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)";
   const bool after_calculate = WaitFor<bool>([&] { return Text(answer) == calculated; }, 3000);
   Check("a typed 3 months lays To Date at the month's end, the Span kept as typed",
@@ -318,7 +318,7 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Set("txtToDate", L"12/25/2026");
   Set("txtSpan", L"3 months");
   const std::wstring dates =
-      L"From: Monday, December 14, 2026 (week 51); To: Friday, December 25, 2026 (week 52)\r\n";
+      L"From: Monday, December 14, 2026 (week 51, day 348); To: Friday, December 25, 2026 (week 52, day 359)\r\n";
   const std::wstring overwrite =
       dates +
       L"Span: Enter will put 11, the days between the dates, in the Span. For the date 3 "
