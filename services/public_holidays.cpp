@@ -184,7 +184,8 @@ void SetUserRegion(std::optional<Region> region) {
 YearsHolidays HolidaysOfYear(Region region, int y) {
   YearsHolidays year_holidays;
   const RegionFacts& facts = FactsOf(region);
-  if (y < facts.first_year || y < 100 || y > 9999) return year_holidays;
+  // The rules of the year after the last hold too: its New Year's Day may be kept on 12/31/9999.
+  if (y < facts.first_year || y > 10000) return year_holidays;
   const sys_days easter = EasterSunday(y);
   auto& holidays = year_holidays.holidays;
   std::size_t& count = year_holidays.count;

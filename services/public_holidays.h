@@ -96,7 +96,8 @@ struct Holiday {
 
 // The holidays that the rules of `year` give `region`, as kept, in the order of their days; a
 // holiday may be kept in the year before (the US's New Year's Day on December 31). At most
-// kMostHolidaysAYear; none before the region's first year or outside 100-9999.
+// kMostHolidaysAYear; none before the region's first year or after 10000 (whose New Year's Day
+// may be kept on 12/31/9999).
 inline constexpr std::size_t kMostHolidaysAYear = 16;
 struct YearsHolidays {
   std::array<Holiday, kMostHolidaysAYear> holidays{};

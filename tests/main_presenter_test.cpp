@@ -202,7 +202,8 @@ TEST(MainPresenter, ShowsTheAnswerLineOnlyWhenItChanges) {
   EXPECT_EQ(window.view.answers.size(), shown + 1);
   EXPECT_EQ(window.view.Answer(),
             "From: Monday, December 1, 1997 (week 49, day 335)\n"
-            "Span: 1 month later (4 weeks and 3 days; 23 weekdays)");
+            "Span: 1 month later; 32 days counting both dates (4 weeks and 3 days; 23 weekdays, 24 "
+            "counting both)");
 }
 
 // A date said from today is told as the date that it reads, on the answer line and beside it.

@@ -116,7 +116,7 @@ def main():
 
         # The Span box says the span in calendar terms.
         description = boxes["Span"].description
-        if description != "30 days later (4 weeks and 2 days; 22 weekdays)":
+        if description != "30 days later; 31 counting both dates (4 weeks and 2 days; 22 weekdays, 23 counting both)":
             failures.append(f"the Span box is described as {description!r}")
         checks += 1
 
@@ -124,7 +124,8 @@ def main():
         # label before its box, the buttons, the answer line; in About, top to bottom, OK last.
         roles = {"label": "label", "textbox": "text", "button": "push button"}
         answer = ("From: Monday, December 1, 1997 (week 49, day 335); To: Wednesday, December 31, 1997 "
-                  "(week 1 of 1998)\nSpan: 30 days later (4 weeks and 2 days; 22 weekdays)")
+                  "(week 1 of 1998, day 365)\nSpan: 30 days later; 31 counting both dates (4 weeks and 2 "
+                  "days; 22 weekdays, 23 counting both)")
         frame = boxes["From Date"].parent
         heard = [(child.getRoleName(), child.name) for child in frame if child is not None]
         wanted = [(roles[c["kind"]], answer if c["live"] else c["accessibleName"])

@@ -10,6 +10,14 @@
 //
 // With --read-date it reads lines of today ("mm/dd/yyyy") and a date box's text apart by a tab,
 // and writes the text as the date box reads it on that day: "mm/dd/yyyy", or "-" for no date.
+//
+// With --holidays FIRST LAST it reads nothing and writes, for each day from the first of January
+// of the year FIRST to the last of December of LAST that is a weekday kept as a holiday of the
+// region, the day as yyyy-mm-dd and the holiday's name apart by a tab.
+//
+// --region TERRITORY first ("US", "GB", "DE") gives the user's own region, whose holidays
+// business days skip; without it, none.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -17,6 +25,7 @@
 #include "core/box_conversions.h"
 #include "core/date_description.h"
 #include "fake_calculate_window.h"
+#include "services/public_holidays.h"
 
 namespace {
 
@@ -85,10 +94,33 @@ void CalculateLines() {
 
 }  // namespace
 
+void WriteHolidays(int first_year, int last_year) {
+  const auto region = tessavel::UserRegion();
+  const auto first = tessavel::BuildDate(static_cast<std::int16_t>(first_year), 1, 1);
+  const auto last = tessavel::BuildDate(static_cast<std::int16_t>(last_year), 12, 31);
+  if (!region || !first || !last) return;
+  tessavel::ForEachHolidayKept(*region, static_cast<std::int32_t>(first->serial),
+                               static_cast<std::int32_t>(last->serial),
+                               [](const tessavel::Holiday& holiday) {
+                                 const std::string text = tessavel::FormatDateValue(
+                                     tessavel::DateValue{static_cast<double>(holiday.day)},
+                                     {tessavel::DateOrder::YearFirst, '-'});
+                                 std::cout << text << '\t' << holiday.name << '\n';
+                                 return true;
+                               });
+}
+
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (mode == "--every-day")
+  int next = 1;
+  if (argc > 2 && std::string_view(argv[1]) == "--region") {
+    tessavel::SetUserRegion(tessavel::RegionOfTerritory(argv[2]));
+    next = 3;
+  }
+  const std::string_view mode = argc > next ? argv[next] : "";
+  if (mode == "--holidays" && argc > next + 2)
+    WriteHolidays(std::atoi(argv[next + 1]), std::atoi(argv[next + 2]));
+  else if (mode == "--every-day")
     WriteEveryDay();
   else if (mode == "--describe-span")
     DescribeSpanLines();

@@ -20,6 +20,7 @@
 #include "qt_message_box.h"
 #include "qt_pictures.h"
 #include "ui/layout_queries.h"
+#include "services/public_holidays.h"
 #include "ui/screen_placement.h"
 
 namespace tessavel::qt {
@@ -46,10 +47,19 @@ DateForm SystemDateForm() {
   return DateFormFromPattern(locale.dateFormat(QLocale::ShortFormat).toStdString());
 }
 
+// The region whose holidays business days skip, from the territory of the same locale; the C
+// and POSIX locales name none.
+std::optional<Region> SystemRegion() {
+  const QLocale locale = QLocale::system();
+  if (locale.language() == QLocale::C) return std::nullopt;
+  return RegionOfTerritory(QLocale::territoryToCode(locale.territory()).toStdString());
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
   SetUserDateForm(SystemDateForm());
+  SetUserRegion(SystemRegion());
   static const bool accessible_installed = [] {
     QAccessible::installFactory(MainWindowAccessible);
     return true;

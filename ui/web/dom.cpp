@@ -28,6 +28,7 @@ void tessavel_js_close_window(int handle);
 void tessavel_js_reload();
 char* tessavel_js_query();
 char* tessavel_js_date_pattern();
+char* tessavel_js_territory();
 void tessavel_js_replace_query(const char* query, int length);
 void tessavel_js_listen(const char* id, int id_length, const char* type, int type_length,
                         int handle, int capture);
@@ -132,6 +133,10 @@ void Reload() {
 
 std::string DatePattern() {
   return Taken(tessavel_js_date_pattern());
+}
+
+std::string Territory() {
+  return Taken(tessavel_js_territory());
 }
 
 std::string Query() {

@@ -48,6 +48,8 @@ void Reload();
 // new entry in the history.
 // The short date of the browser's language as a pattern of d, M and y: "dd.MM.yyyy".
 std::string DatePattern();
+// The territory of the browser's language ("US", "GB", "DE"); "" where it names none.
+std::string Territory();
 std::string Query();
 void ReplaceQuery(std::string_view query);
 // Registers the service worker at `url` once the page has loaded, where the browser has workers.

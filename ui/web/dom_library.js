@@ -179,6 +179,19 @@ mergeInto(LibraryManager.library, {
     return tessavelCopyIn(pattern);
   },
 
+  // The territory of the browser's language, as ISO 3166 writes it: "US" (en-US), "GB" (en-GB),
+  // "DE" (de, whose likeliest territory it is); the empty text where it names none.
+  tessavel_js_territory__deps: ['$tessavelCopyIn'],
+  tessavel_js_territory: function() {
+    let territory = "";
+    try {
+      territory = new Intl.Locale(navigator.language).maximize().region || "";
+    } catch (refused) {
+      territory = "";
+    }
+    return tessavelCopyIn(territory);
+  },
+
   tessavel_js_query__deps: ['$tessavelCopyIn'],
   tessavel_js_query: function() {
     const text = location.search;

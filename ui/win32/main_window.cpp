@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "core/identity.h"
+#include "services/public_holidays.h"
 #include "text_conversion.h"
 #include "ui/control_ids.h"
 #include "ui/layout_queries.h"
@@ -48,6 +49,17 @@ DateForm UserRegionDateForm() {
   return DateFormFromPattern(narrow);
 }
 
+// The region whose holidays business days skip, from the country of the same regional settings
+// ("US", "GB", "DE").
+std::optional<Region> UserRegionOfSettings() {
+  wchar_t code[10] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SISO3166CTRYNAME, code, 10) <= 0)
+    return std::nullopt;
+  std::string narrow;
+  for (const wchar_t* c = code; *c; ++c) narrow += *c < 0x80 ? static_cast<char>(*c) : '?';
+  return RegionOfTerritory(narrow);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::function<void()> after_first_paint)
@@ -55,6 +67,7 @@ MainWindow::MainWindow(std::function<void()> after_first_paint)
                    FactsOf(Box::FromDate).control),
       after_first_paint_(std::move(after_first_paint)) {
   SetUserDateForm(UserRegionDateForm());
+  SetUserRegion(UserRegionOfSettings());
   presenter_.Load();
 }
 
