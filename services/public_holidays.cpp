@@ -31,7 +31,7 @@ struct HolidayRule {
 constexpr unsigned char kMonday = 1;
 constexpr unsigned char kWednesday = 3;
 constexpr unsigned char kThursday = 4;
-constexpr std::int16_t kOn = 9999;  // a rule that holds from its first year on
+constexpr std::int16_t kOn = 10000;  // a rule that holds from its first year on, to the end
 
 constexpr Region kUs = Region::UnitedStates;
 constexpr Region kEngland = Region::EnglandAndWales;
