@@ -31,7 +31,8 @@ def check_every_day(program):
         week_year, week, _ = date.isocalendar()
         of_year = "" if week_year == date.year else f" of {week_year:04d}"
         want = (f"{written(date)}\t{WEEKDAYS[date.weekday()]}, {MONTH_NAMES[date.month - 1]} "
-                f"{date.day}, {date.year:04d} (week {week}{of_year})")
+                f"{date.day}, {date.year:04d} (week {week}{of_year}, "
+                f"day {date.timetuple().tm_yday})")
         if line != want:
             mismatches += 1
             if mismatches <= 20:

@@ -100,6 +100,7 @@ def model_days(span, anchor, direction, in_days):
     years = months = 0
     calendar_days = days
     weekdays = None
+    both = None
     if anchor is not None:
         step = direction * (1 if minutes > 0 else -1) * days
         other = anchor.toordinal() + step
@@ -109,14 +110,19 @@ def model_days(span, anchor, direction, in_days):
         if not in_days:
             years, months, calendar_days = period(min(anchor, other), max(anchor, other))
         if days >= 1:
-            weekdays = weekdays_between(anchor, other)
+            # Each count between the two dates again with both dates counted: the days, and the
+            # weekdays with the earlier date's own.
+            earlier = min(anchor, other)
+            weekdays = (weekdays_between(anchor, other),
+                        weekdays_between(anchor, other) + (1 if earlier.weekday() < 5 else 0))
+            both = days + 1
 
     def nonzero(**counts):
         return {unit: n for unit, n in counts.items() if n}
 
     units = nonzero(year=years, month=months, day=calendar_days, hour=hours, minute=minute)
     weeks = nonzero(week=days // 7, day=days % 7, hour=hours, minute=minute) if days >= 7 else None
-    return side, units, weeks, weekdays
+    return side, units, weeks, weekdays, both
 
 
 def lay(anchor, terms, direction):
@@ -205,17 +211,25 @@ def read_units(text, order):
     return counts
 
 
-SENTENCE = re.compile(r"(?P<units>[^()]+) (?P<side>later|earlier)(?: \((?P<bracket>[^()]+)\))?")
+SENTENCE = re.compile(r"(?P<units>[^();]+) (?P<side>later|earlier)"
+                      r"(?:; (?P<both>[1-9][0-9]*)(?P<both_unit> days)? counting both dates)?"
+                      r"(?: \((?P<bracket>[^()]+)\))?")
 WEEKDAYS = re.compile(r"no weekdays|1 weekday|(?P<n>[1-9][0-9]*) weekdays")
 TERMS_IN_WEEKDAYS = re.compile(r"(?P<n>[1-9][0-9]*) (?P<unit>weekdays?) (?P<side>later|earlier)")
 
 
 def read_weekdays(text):
-    """ "no weekdays" 0, "1 weekday" 1, "21 weekdays" 21 (never "1 weekdays" or "0 weekdays")."""
-    found = WEEKDAYS.fullmatch(text)
-    if not found or found["n"] == "1":
+    """ "no weekdays, 1 counting both" (0, 1), "1 weekday, 1 counting both" (1, 1), "21 weekdays, 22
+    counting both" (21, 22); never "1 weekdays" or "0 weekdays"."""
+    said, comma, both = text.partition(", ")
+    found = WEEKDAYS.fullmatch(said)
+    if not found or found["n"] == "1" or not comma:
         return None
-    return 0 if text == "no weekdays" else 1 if text == "1 weekday" else int(found["n"])
+    both_found = re.fullmatch(r"(0|[1-9][0-9]*) counting both", both)
+    if not both_found:
+        return None
+    count = 0 if said == "no weekdays" else 1 if said == "1 weekday" else int(found["n"])
+    return count, int(both_found[1])
 
 
 def read_words(words):
@@ -235,10 +249,17 @@ def read_words(words):
     units = read_units(found["units"], ["year", "month", "day", "hour", "minute"])
     if units is None:
         return None
+    both = None
+    if found["both"]:
+        # The unit is said again where the days do not stand alone before it.
+        days_alone = set(units) == {"day"}
+        if days_alone == bool(found["both_unit"]):
+            return None
+        both = int(found["both"])
     bracket = found["bracket"]
     if bracket is None:
         # Terms with no date to count from say no weeks and no weekdays.
-        return found["side"], units
+        return (found["side"], units) if both is None else None
     weeks = weekdays = None
     said_weeks, semicolon, said_weekdays = bracket.partition("; ")
     if semicolon:
@@ -252,13 +273,15 @@ def read_words(words):
         weeks = read_units(bracket, ["week", "day", "hour", "minute"])
         if weeks is None:
             return None
-    return found["side"], units, weeks, weekdays
+    if (weekdays is None) != (both is None):
+        return None
+    return found["side"], units, weeks, weekdays, both
 
 
 def expected(want):
     """The model's answer as read_words gives the words: a bracket-less sentence with no weeks and
     no weekdays is (side, units)."""
-    if isinstance(want, tuple) and len(want) == 4 and want[2] is None and want[3] is None:
+    if isinstance(want, tuple) and len(want) == 5 and want[2] is None and want[3] is None:
         return want[0], want[1]
     return want
 
