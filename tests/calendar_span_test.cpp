@@ -93,7 +93,8 @@ TEST(ReadCalendarSpan, ReadsEverySpellingSeparatorAndSign) {
       {"10 UK working days", BusinessDays(10, Region::EnglandAndWales)},
       {"10 business days in Germany", BusinessDays(10, Region::Germany)},
       {"10 German workdays", BusinessDays(10, Region::Germany)},
-      {"-3 business days in the usa", [] {
+      {"-3 business days in the usa",
+       [] {
          CalendarSpan span = BusinessDays(3, Region::UnitedStates);
          span.sign = -1;
          return span;
@@ -133,69 +134,24 @@ TEST(ReadCalendarSpan, ReadsEverySpellingSeparatorAndSign) {
 }
 
 TEST(ReadCalendarSpan, RefusesWhatIsNoSpan) {
-  for (const char* text : {"",
-                           " ",
-                           "30",
-                           "-7",
-                           "1.5 months",
-                           "1.5 years",
-                           "3 minutes",
-                           "2 hours",
-                           "1 year -2 months",
-                           "10 weekdays 1 day",
-                           "1 month 2 weekdays",
-                           "1 year 2 years",
-                           "1 d 1 day",
-                           "1,000 days",
-                           "1 year,, 2 months",
-                           "1 year and and 2 months",
-                           "and 1 year",
-                           "1 year and",
-                           "1 year,",
-                           "year",
-                           "1",
-                           "1.",
-                           "1. days",
-                           ".5 days",
-                           "one year",
-                           "1 yearly",
-                           "1 business",
-                           // A region only for business days, and only one that is known.
-                           "10 weekdays in the US",
-                           "10 US weekdays",
-                           "10 US days",
-                           "10 business days in Scotland",
-                           "10 business days in",
-                           "10 business days in the US in Germany",
-                           "10 business days in the USx",
-                           // Counting both dates: days, weekdays or business days alone, whole,
-                           // from 1, and nothing after it.
-                           "0 days counting both dates",
-                           "1.5 days counting both dates",
-                           "2 weeks counting both dates",
-                           "1 month counting both dates",
-                           "1 week 2 days counting both dates",
-                           "12 days counting both dates and 1 day",
-                           "12 days counting both",
-                           "P12D counting both dates",
-                           "1 busi day",
-                           "1 daysx",
-                           "3 aweekdays",  // longer than a unit, whose last letters are one
-                           "2 xworkdays",
-                           "--1 day",
-                           "+-1 day",
-                           "1 day -",
-                           "PT12H",
-                           "P",
-                           "-P",
-                           "P1M1Y",
-                           "P1.5Y",
-                           "P1.5M",
-                           "P1Y 2M",
-                           "P1YT",
-                           "P1H",
-                           "1 \xC3\xA9",
-                           "0x10 days"}) {
+  for (const char* text :
+       {"", " ", "30", "-7", "1.5 months", "1.5 years", "3 minutes", "2 hours", "1 year -2 months",
+        "10 weekdays 1 day", "1 month 2 weekdays", "1 year 2 years", "1 d 1 day", "1,000 days",
+        "1 year,, 2 months", "1 year and and 2 months", "and 1 year", "1 year and", "1 year,",
+        "year", "1", "1.", "1. days", ".5 days", "one year", "1 yearly", "1 business",
+        // A region only for business days, and only one that is known.
+        "10 weekdays in the US", "10 US weekdays", "10 US days", "10 business days in Scotland",
+        "10 business days in", "10 business days in the US in Germany",
+        "10 business days in the USx",
+        // Counting both dates: days, weekdays or business days alone, whole,
+        // from 1, and nothing after it.
+        "0 days counting both dates", "1.5 days counting both dates", "2 weeks counting both dates",
+        "1 month counting both dates", "1 week 2 days counting both dates",
+        "12 days counting both dates and 1 day", "12 days counting both",
+        "P12D counting both dates", "1 busi day", "1 daysx",
+        "3 aweekdays",  // longer than a unit, whose last letters are one
+        "2 xworkdays", "--1 day", "+-1 day", "1 day -", "PT12H", "P", "-P", "P1M1Y", "P1.5Y",
+        "P1.5M", "P1Y 2M", "P1YT", "P1H", "1 \xC3\xA9", "0x10 days"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ReadCalendarSpan(text), std::nullopt);
   }

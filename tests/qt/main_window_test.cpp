@@ -323,14 +323,20 @@ class MainWindowTest : public MainWindowFixture {
     QVERIFY(answer);
     Fill("01/31/2024", "", "");
     QTest::keyClicks(Box("txtSpan"), "3 months");
-    QCOMPARE(answer->text(), QString("From: Wednesday, January 31, 2024 (week 5, day 31)\n"
-                                     "Span: 90 days later (12 weeks and 6 days; 64 weekdays)"));
+    // Under en_US, business days and the holidays between are those of the US.
+    const QString words =
+        "90 days later; 91 counting both dates (12 weeks and 6 days; 64 weekdays, 65 counting "
+        "both; "
+        "63 business days in the US, 64 counting both, skipping Washington's Birthday (Monday, "
+        "February 19, 2024))";
+    QCOMPARE(answer->text(), "From: Wednesday, January 31, 2024 (week 5, day 31)\nSpan: " + words);
     Button("btnCalculate")->click();
     QCOMPARE(Box("txtToDate")->text(), QString("04/30/2024"));
     QCOMPARE(Box("txtSpan")->text(), QString("3 months"));
     QCOMPARE(answer->text(),
-             QString("From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 "
-                     "(week 18)\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)"));
+             "From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April "
+             "30, 2024 (week 18, day 121)\nSpan: " +
+                 words);
     // Whole at this scale: its lines fit the label.
     QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
     // A screen reader hears it by its text.
@@ -347,11 +353,16 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(answer->text(), QString("From: Friday, December 18, 2026 (week 51, day 352)"));
     QTest::keyClicks(Box("txtSpan"), "10 business days");
     Button("btnCalculate")->click();
-    QCOMPARE(Box("txtToDate")->text(), QString("01/01/2027"));
+    // Christmas Day and New Year's Day are no business days in the US.
+    QCOMPARE(Box("txtToDate")->text(), QString("01/05/2027"));
     QCOMPARE(Box("txtFromDate")->text(), QString(" next friday"));
     QCOMPARE(answer->text(),
-             QString("From: Friday, December 18, 2026 (week 51, day 352); To: Friday, January 1, 2027 "
-                     "(week 53 of 2026)\nSpan: 14 days later (2 weeks; 10 weekdays)"));
+             QString("From: Friday, December 18, 2026 (week 51, day 352); To: Tuesday, January 5, "
+                     "2027 (week 1, day 5)\nSpan: 18 days later; 19 counting both dates (2 weeks "
+                     "and 4 days; 12 weekdays, 13 counting both; 10 business days in the US, 11 "
+                     "counting both, skipping Christmas Day (Friday, December 25, 2026) and New "
+                     "Year's Day (Friday, January 1, 2027))"));
+    QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
   }
 
   // All three filled, with a Span that does not join the dates: the answer line says what
@@ -374,20 +385,29 @@ class MainWindowTest : public MainWindowFixture {
     span->setFocus();
     QTest::keyClicks(span, "3 months");
     const QString dates =
-        "From: Monday, December 14, 2026 (week 51, day 348); To: Friday, December 25, 2026 (week 52, day 359)\n";
+        "From: Monday, December 14, 2026 (week 51, day 348); To: Friday, December 25, 2026 (week "
+        "52, day 359)\n";
     QCOMPARE(answer->text(), dates +
                                  "Span: Enter will put 11, the days between the dates, in the "
                                  "Span. For the date 3 months after the From Date, empty the "
                                  "To Date first.");
-    QCOMPARE(span->toolTip(), QString("90 days later (12 weeks and 6 days; 64 weekdays)"));
+    QCOMPARE(
+        span->toolTip(),
+        QString("90 days later; 91 counting both dates (12 weeks and 6 days; 64 weekdays, 65 "
+                "counting both; 60 business days in the US, 61 counting both, skipping "
+                "Christmas Day (Friday, December 25, 2026), New Year's Day (Friday, January 1, "
+                "2027), Martin Luther King Jr. Day (Monday, January 18, 2027) and 1 more)"));
     QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
 
     QTest::keyClick(span, Qt::Key_Return);
     QCOMPARE(span->text(), QString("11"));
     QCOMPARE(answer->text(), dates +
-                                 "Span: 11 days later (1 week and 4 days; 9 weekdays). Ctrl+Z "
-                                 "in the Span brings back your 3 months, which Enter "
-                                 "replaced.");
+                                 "Span: 11 days later; 12 counting both dates (1 week and 4 "
+                                 "days; 9 weekdays, 10 counting both; 8 business days in the US, "
+                                 "9 counting both, skipping Christmas Day (Friday, December 25, "
+                                 "2026)). Ctrl+Z in the Span brings back your 3 months, which "
+                                 "Enter replaced.");
+    QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
     QVERIFY(answer->heightForWidth(answer->width()) <= answer->height());
 
     QTest::keyClick(span, Qt::Key_Z, Qt::ControlModifier);
@@ -468,7 +488,10 @@ class MainWindowTest : public MainWindowFixture {
     QLineEdit* span = Box("txtSpan");
     Fill("01/31/2024", "", "");
     QTest::keyClicks(span, "30");
-    QCOMPARE(span->toolTip(), QString("1 month and 1 day later (4 weeks and 2 days; 22 weekdays)"));
+    QCOMPARE(span->toolTip(),
+             QString("1 month and 1 day later; 31 days counting both dates (4 weeks and 2 days; 22 "
+                     "weekdays, 23 counting both; 21 business days in the US, 22 counting both, "
+                     "skipping Washington's Birthday (Monday, February 19, 2024))"));
     QCOMPARE(span->accessibleDescription(), span->toolTip());
     // Typing in a date box lays the span on another calendar.
     Box("txtFromDate")->clear();
@@ -486,7 +509,11 @@ class MainWindowTest : public MainWindowFixture {
     Button("btnCalculate")->click();
     QCOMPARE(span->text(), QString("397"));
     QCOMPARE(span->toolTip(),
-             QString("1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)"));
+             QString("1 year, 1 month and 1 day later; 398 days counting both dates (56 weeks and 5 "
+                     "days; 284 weekdays, 285 counting both; 272 business days in the US, 273 "
+                     "counting both, skipping Christmas Day (Thursday, December 25, 1997), New "
+                     "Year's Day (Thursday, January 1, 1998), Martin Luther King Jr. Day (Monday, "
+                     "January 19, 1998) and 9 more)"));
     QCOMPARE(span->accessibleDescription(), span->toolTip());
   }
 };

@@ -318,7 +318,8 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Set("txtToDate", L"12/25/2026");
   Set("txtSpan", L"3 months");
   const std::wstring dates =
-      L"From: Monday, December 14, 2026 (week 51, day 348); To: Friday, December 25, 2026 (week 52, day 359)\r\n";
+      L"From: Monday, December 14, 2026 (week 51, day 348); To: Friday, December 25, 2026 (week "
+      L"52, day 359)\r\n";
   const std::wstring overwrite =
       dates +
       L"Span: Enter will put 11, the days between the dates, in the Span. For the date 3 "
