@@ -33,6 +33,20 @@ const hasFocus = (tab, control) => tab.on(control, (e) => e === document.activeE
 // The boxes' accessible names, in the order of the program's box table.
 const boxNames = tables.boxes.map((box) => box.caption);
 
+// Where the browser's language is of the US, business days and the US's holidays between two
+// dates are told too (WebKitGTK on a machine without locales names no language, and no region):
+// the words `words` with `business` before their closing bracket.
+async function toldIn(tab) {
+  const us = await tab.run(() => {
+    try {
+      return new Intl.Locale(navigator.language).maximize().region === "US";
+    } catch (refused) {
+      return false;
+    }
+  });
+  return (words, business) => (us ? words.replace(/\)$/, `; ${business})`) : words);
+}
+
 async function boxes(tab) {
   const values = [];
   for (const name of boxNames) values.push(await read(tab, await need(tab, "textbox", name)));
@@ -222,9 +236,11 @@ export const cases = [
         return found && (await read(tab, found)).includes("To:") ? found : null;
       })];
       assert.ok(status, "no answer line");
+      const told = await toldIn(tab);
       assert.equal(await read(tab, status),
                    "From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 (week 18, day 121)\n" +
-                   "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+                   told("Span: 90 days later; 91 counting both dates (12 weeks and 6 days; 64 weekdays, 65 counting both)",
+                        "63 business days in the US, 64 counting both, skipping Washington's Birthday (Monday, February 19, 2024)"));
       // All three filled, with a Span that does not join the dates: what Enter will put there;
       // after Enter, how to get the typed Span back, and Ctrl+Z in the Span does.
       await fill(tab, "12/14/2026", "12/25/2026", "3 months");
@@ -243,8 +259,10 @@ export const cases = [
       await tab.press("Enter");
       assert.ok(await poll(async () => (await tab.on(span, (e) => e.value)) === "11"));
       assert.equal(await read(tab, status),
-                   dates + "Span: 11 days later (1 week and 4 days; 9 weekdays). Ctrl+Z in the Span " +
-                   "brings back your 3 months, which Enter replaced.");
+                   dates + told("Span: 11 days later; 12 counting both dates (1 week and 4 days; 9 weekdays, 10 counting both)",
+                                "8 business days in the US, 9 counting both, skipping Christmas Day (Friday, December 25, 2026)") +
+                   ". Ctrl+Z in the Span brings back your 3 months, which Enter replaced.");
+      assert.ok(await tab.on(status, (e) => e.scrollHeight <= e.clientHeight + 1), "answer line cut");
       await tab.click(span);
       await tab.press("Undo");
       assert.ok(await poll(async () => (await tab.on(span, (e) => e.value)) === "3 months"),

@@ -209,8 +209,12 @@ describe("the page", () => {
     assert.equal(await from.getAttribute("title"), "Monday, December 1, 1997 (week 49, day 335)");
     assert.equal(await accessibleDescription(page, "textbox", "From Date"),
                  "Monday, December 1, 1997 (week 49, day 335)");
+    // The page's language is en-US: business days and the US's holidays between are told.
     assert.equal(await accessibleDescription(page, "textbox", "Span"),
-                 "1 year, 1 month and 1 day later (56 weeks and 5 days; 284 weekdays)");
+                 "1 year, 1 month and 1 day later; 398 days counting both dates (56 weeks and 5 days; " +
+                 "284 weekdays, 285 counting both; 272 business days in the US, 273 counting both, " +
+                 "skipping Christmas Day (Thursday, December 25, 1997), New Year's Day (Thursday, " +
+                 "January 1, 1998), Martin Luther King Jr. Day (Monday, January 19, 1998) and 9 more)");
     assert.equal(await box(page, "To Date").getAttribute("title"), null);  // empty: nothing
     await button(page, "Calculate").click();
     assert.equal(await box(page, "To Date").getAttribute("title"),
@@ -226,13 +230,17 @@ describe("the page", () => {
     const answer = page.getByRole("status");
     assert.equal(await answer.innerText(),
                  "From: Wednesday, January 31, 2024 (week 5, day 31)\n" +
-                 "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+                 "Span: 90 days later; 91 counting both dates (12 weeks and 6 days; 64 weekdays, 65 " +
+                 "counting both; 63 business days in the US, 64 counting both, skipping Washington's " +
+                 "Birthday (Monday, February 19, 2024))");
     assert.equal(await answer.getAttribute("aria-live"), "polite");
     await button(page, "Calculate").click();
     assert.deepEqual(await boxes(page), ["01/31/2024", "04/30/2024", "3 months"]);
     assert.equal(await answer.innerText(),
                  "From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 (week 18, day 121)\n" +
-                 "Span: 90 days later (12 weeks and 6 days; 64 weekdays)");
+                 "Span: 90 days later; 91 counting both dates (12 weeks and 6 days; 64 weekdays, 65 " +
+                 "counting both; 63 business days in the US, 64 counting both, skipping Washington's " +
+                 "Birthday (Monday, February 19, 2024))");
     await fill(page, "12/13/2026", "", "1.5 months");
     await button(page, "Calculate").click();
     assert.equal((await openMessage(page)).text, "The span that you entered is invalid");

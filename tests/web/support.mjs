@@ -99,10 +99,11 @@ const countBeeps = () => {
   };
 };
 
-// Opens `url` in a new context and waits until the program has filled the boxes. Console
-// errors and refused content (a policy's violations) are gathered in `problems`.
+// Opens `url` in a new context and waits until the program has filled the boxes, in en-US
+// unless `contextOptions` gives another locale. Console errors and refused content (a policy's
+// violations) are gathered in `problems`.
 export async function openPage(browser, url, contextOptions = {}, beforeLoad) {
-  const context = await browser.newContext(contextOptions);
+  const context = await browser.newContext({ locale: "en-US", ...contextOptions });
   const page = await context.newPage();
   const problems = [];
   page.on("console", (message) => {
