@@ -42,7 +42,8 @@ BoxWords DescribeBoxes(const PerBox<std::string>& texts);
 // The answer line: what the boxes tell, each after the name the table says it as, one line of
 // the answer for each row of the table's answer_line_row, the boxes of a line apart by "; ". A
 // box that tells nothing is left out, and with nothing to tell the line is empty:
-//   "From: Monday, December 1, 1997 (week 49, day 335); To: Wednesday, December 31, 1997 (week 1 of 1998, day 365)
+//   "From: Monday, December 1, 1997 (week 49, day 335); To: Wednesday, December 31, 1997
+//    (week 1 of 1998, day 365)
 //    Span: 30 days later (4 weeks and 2 days; 22 weekdays)"
 std::string AnswerLine(const PerBox<std::string>& answered);
 

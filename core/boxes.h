@@ -3,9 +3,9 @@
 // added by adding its row (and its control to the window's table), and every array kept per box
 // is a PerBox, sized by this table.
 //
-//   Box::FromDate   txtFromDate   ?from=   "From: Monday, December 1, 1997 (week 49, day 335)"   a date
-//   Box::ToDate     txtToDate     ?to=     "To: ..."                                    a date
-//   Box::Span       txtSpan       ?span=   "Span: 30 days later"                        a span
+//   Box::FromDate   txtFromDate   ?from=   "From: Monday, December 1, 1997 (week 49, ...)"  a date
+//   Box::ToDate     txtToDate     ?to=     "To: ..."                                        a date
+//   Box::Span       txtSpan       ?span=   "Span: 30 days later"                            a span
 #pragma once
 
 #include <array>

@@ -166,8 +166,7 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
       const DateValue later = step < 0 ? start : *other;
       // "11 days later; 12 counting both dates", the unit said again where the days are not alone
       // before it: "1 month and 1 day later; 32 days counting both dates".
-      const bool days_alone =
-          period.years == 0 && period.months == 0 && hours == 0 && minute == 0;
+      const bool days_alone = period.years == 0 && period.months == 0 && hours == 0 && minute == 0;
       both = "; " + std::to_string(days + 1) +
              std::string(days_alone ? texts::kCountingBothDates : texts::kDaysCountingBothDates);
       weekdays_both = CountingBoth(*weekdays + (IsBusinessDay(earlier, std::nullopt) ? 1 : 0));

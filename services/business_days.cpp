@@ -29,8 +29,8 @@ std::optional<DateValue> AddBusinessDays(DateValue value, double count, Region r
         forwards ? HolidaysKeptBetween(region, a + 1, b) : HolidaysKeptBetween(region, b, a - 1);
     if (missed == 0) return reached;
     from = *reached;
-    reached = AddWeekdays(from, forwards ? static_cast<double>(missed)
-                                         : -static_cast<double>(missed));
+    reached =
+        AddWeekdays(from, forwards ? static_cast<double>(missed) : -static_cast<double>(missed));
     if (!reached) return std::nullopt;
   }
 }

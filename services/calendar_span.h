@@ -24,9 +24,10 @@
 //   months and 3 days", "1y2mo3d". Each unit at most once, in any order. Counts are digits; a
 //   decimal fraction only for weeks and days ("1.5 weeks"; "1.5 months" is not a span: a month's
 //   length depends on the month); no grouping commas (a comma separates terms). Weekdays stand
-//   alone: no other unit beside them. After days, weekdays or business days alone, whole and from 1,
-//   "counting both dates" (or "counting both days", "inclusive") counts the date that the span is
-//   laid from as its first: "12 days counting both dates" lays 11 days.
+//   alone: no other unit beside them.
+//   Counting both dates: after days, weekdays or business days alone, whole and from 1, "counting
+//   both dates" (or "counting both days", "inclusive") counts the date that the span is laid from
+//   as its first: "12 days counting both dates" lays 11 days.
 //   Not spans: "3 minutes", "1 year -2 months", "10 weekdays 1 day", "1,000 days", "P", "PT12H".
 //   A plain number is not read here: the Span box reads it as days first.
 //

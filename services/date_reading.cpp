@@ -276,8 +276,8 @@ std::optional<WeekAndDay> ReadWeek(std::string_view text, int date_year) {
 }
 
 // A date with its weekday first, and its ISO week after it or not, as the words write it:
-// "Friday, December 25, 2026 (week 52, day 359)", "fri 12/25/2026". Not so where the text does not begin
-// with a weekday's name and a date after it; no date where the weekday or the week is not the
+// "Friday, December 25, 2026 (week 52, day 359)", "fri 12/25/2026". Not so where the text does not
+// begin with a weekday's name and a date after it; no date where the weekday or the week is not the
 // date's own.
 FormReading ReadWithWeekday(std::string_view text, Today& today, DateOrder order) {
   text = TrimBlanks(text);

@@ -21,8 +21,8 @@ struct HolidayRule {
   Region region;
   std::string_view name;
   On on;
-  unsigned char month;  // 1-12; unused for Easter
-  signed char day;      // see On
+  unsigned char month;    // 1-12; unused for Easter
+  signed char day;        // see On
   unsigned char weekday;  // C encoding, Sunday 0; for the weekday rules
   std::int16_t first_year;
   std::int16_t last_year;

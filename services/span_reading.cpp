@@ -303,9 +303,8 @@ std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
   // Weekdays stand alone.
   if (span.in_weekdays && terms > 1) return std::nullopt;
   // Counting both dates counts whole days, weekdays or business days alone, from 1.
-  if (span.counting_both &&
-      (terms > 1 || last_unit == Unit::Years || last_unit == Unit::Months ||
-       last_unit == Unit::Weeks || last_fraction || last_count < 1))
+  if (span.counting_both && (terms > 1 || last_unit == Unit::Years || last_unit == Unit::Months ||
+                             last_unit == Unit::Weeks || last_fraction || last_count < 1))
     return std::nullopt;
   return span;
 }

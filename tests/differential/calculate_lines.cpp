@@ -99,15 +99,15 @@ void WriteHolidays(int first_year, int last_year) {
   const auto first = tessavel::BuildDate(static_cast<std::int16_t>(first_year), 1, 1);
   const auto last = tessavel::BuildDate(static_cast<std::int16_t>(last_year), 12, 31);
   if (!region || !first || !last) return;
-  tessavel::ForEachHolidayKept(*region, static_cast<std::int32_t>(first->serial),
-                               static_cast<std::int32_t>(last->serial),
-                               [](const tessavel::Holiday& holiday) {
-                                 const std::string text = tessavel::FormatDateValue(
-                                     tessavel::DateValue{static_cast<double>(holiday.day)},
-                                     {tessavel::DateOrder::YearFirst, '-'});
-                                 std::cout << text << '\t' << holiday.name << '\n';
-                                 return true;
-                               });
+  tessavel::ForEachHolidayKept(
+      *region, static_cast<std::int32_t>(first->serial), static_cast<std::int32_t>(last->serial),
+      [](const tessavel::Holiday& holiday) {
+        const std::string text =
+            tessavel::FormatDateValue(tessavel::DateValue{static_cast<double>(holiday.day)},
+                                      {tessavel::DateOrder::YearFirst, '-'});
+        std::cout << text << '\t' << holiday.name << '\n';
+        return true;
+      });
 }
 
 int main(int argc, char** argv) {

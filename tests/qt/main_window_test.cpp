@@ -508,12 +508,13 @@ class MainWindowTest : public MainWindowFixture {
     Fill("12/01/1997", "01/02/1999", "");
     Button("btnCalculate")->click();
     QCOMPARE(span->text(), QString("397"));
-    QCOMPARE(span->toolTip(),
-             QString("1 year, 1 month and 1 day later; 398 days counting both dates (56 weeks and 5 "
-                     "days; 284 weekdays, 285 counting both; 272 business days in the US, 273 "
-                     "counting both, skipping Christmas Day (Thursday, December 25, 1997), New "
-                     "Year's Day (Thursday, January 1, 1998), Martin Luther King Jr. Day (Monday, "
-                     "January 19, 1998) and 9 more)"));
+    QCOMPARE(
+        span->toolTip(),
+        QString("1 year, 1 month and 1 day later; 398 days counting both dates (56 weeks and 5 "
+                "days; 284 weekdays, 285 counting both; 272 business days in the US, 273 "
+                "counting both, skipping Christmas Day (Thursday, December 25, 1997), New "
+                "Year's Day (Thursday, January 1, 1998), Martin Luther King Jr. Day (Monday, "
+                "January 19, 1998) and 9 more)"));
     QCOMPARE(span->accessibleDescription(), span->toolTip());
   }
 };

@@ -183,7 +183,7 @@ std::wstring TooltipOf(HWND box) {
       },
       reinterpret_cast<LPARAM>(&tooltips));
   if (!tooltips) return L"(no tooltips)";
-  constexpr SIZE_T kChars = 128;
+  constexpr SIZE_T kChars = 1024;
   auto* remote = static_cast<char*>(
       VirtualAllocEx(process, nullptr, sizeof(TOOLINFOW) + 2 * kChars, MEM_COMMIT, PAGE_READWRITE));
   if (!remote) return L"(no memory)";

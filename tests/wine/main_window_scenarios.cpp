@@ -121,6 +121,38 @@ void TakesTheThreeRoads() {
   Check("Span road", BoxBecomes("txtSpan", L"30"), Text(Box("txtSpan")));
 }
 
+void SkipsTheHolidaysOfTheRegion() {
+  HWND answer =
+      GetDlgItem(main_window, ControlId(kMainWindow, tessavel::layout::AnswerLineControl().name));
+  // Business days skip the holidays of the user's region (the US, in Wine's default locale) or
+  // of the region that the Span names, and the answer line names them.
+  const struct {
+    const wchar_t* span;
+    const wchar_t* to;
+    const wchar_t* skipping;
+  } cases[] = {
+      {L"2 business days", L"12/29/2026",
+       L"2 business days in the US, 3 counting both, skipping Christmas Day (Friday, December 25, "
+       L"2026)"},
+      {L"2 business days in England", L"12/30/2026",
+       L"2 business days in England and Wales, 3 counting both, skipping Christmas Day (Friday, "
+       L"December 25, 2026) and Boxing Day (observed Monday, December 28, 2026)"},
+      {L"2 weekdays", L"12/28/2026", L"2 weekdays, 3 counting both"},
+  };
+  for (const auto& c : cases) {
+    Set("txtFromDate", L"12/24/2026");
+    Set("txtToDate", L"");
+    Set("txtSpan", c.span);
+    Click(main_window, "btnCalculate", kMainWindow);
+    const bool laid = BoxBecomes("txtToDate", c.to);
+    const bool told =
+        WaitFor<bool>([&] { return Text(answer).find(c.skipping) != std::wstring::npos; }, 3000);
+    Check("business days skip the region's holidays, named on the answer line, whole",
+          laid && told && TextFitsItsLabel(answer),
+          std::wstring(c.span) + L": " + Text(Box("txtToDate")) + L" / " + Text(answer));
+  }
+}
+
 void KeepsLongDatesWhole() {
   {
     const struct {
@@ -255,15 +287,19 @@ void TellsEachBoxInWords() {
   // The Span box says the span in calendar terms, following what is typed in any box.
   Set("txtFromDate", L"01/31/2024");
   Set("txtSpan", L"30");
-  const std::wstring span_words =
-      TooltipBecomes(Box("txtSpan"), L"1 month and 1 day later (4 weeks and 2 days; 22 weekdays)");
+  // In en-US, as Wine's default locale is: the business days and holidays of the US.
+  const std::wstring month_and_a_day =
+      L"1 month and 1 day later; 31 days counting both dates (4 weeks and 2 days; 22 weekdays, 23 "
+      L"counting both; 21 business days in the US, 22 counting both, skipping Washington's "
+      L"Birthday (Monday, February 19, 2024))";
+  const std::wstring span_words = TooltipBecomes(Box("txtSpan"), month_and_a_day);
   Set("txtSpan", L"abc");
   const std::wstring not_days = TooltipBecomes(
       Box("txtSpan"), L"Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays");
   Set("txtFromDate", L"");
   const std::wstring empty_words = TooltipBecomes(Box("txtFromDate"), L"");
   Check("the Span box's tooltip gives the span in calendar terms; an empty box tells nothing",
-        span_words == L"1 month and 1 day later (4 weeks and 2 days; 22 weekdays)" &&
+        span_words == month_and_a_day &&
             not_days == L"Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays" &&
             empty_words.empty(),
         span_words + L" / " + not_days + L" / " + empty_words);
@@ -278,16 +314,22 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Set("txtToDate", L"");
   Set("txtSpan", L"");
   Type(Box("txtSpan"), L"3 months");
+  const std::wstring ninety_days =
+      L"90 days later; 91 counting both dates (12 weeks and 6 days; 64 weekdays, 65 counting "
+      L"both; 63 business days in the US, 64 counting both, skipping Washington's Birthday "
+      L"(Monday, February 19, 2024))";
   const std::wstring typed =
       L"From: Wednesday, January 31, 2024 (week 5, day 31)\r\n"
-      L"Span: 90 days later (12 weeks and 6 days; 64 weekdays)";
+      L"Span: " +
+      ninety_days;
   const bool after_typing = WaitFor<bool>([&] { return Text(answer) == typed; }, 3000);
   const std::wstring seen_typing = Text(answer);
   Click(main_window, "btnCalculate", kMainWindow);
   const bool road = BoxBecomes("txtToDate", L"04/30/2024");
   const std::wstring calculated =
       L"From: Wednesday, January 31, 2024 (week 5, day 31); To: Tuesday, April 30, 2024 (week "
-      L"18)\r\nSpan: 90 days later (12 weeks and 6 days; 64 weekdays)";
+      L"18, day 121)\r\nSpan: " +
+      ninety_days;
   const bool after_calculate = WaitFor<bool>([&] { return Text(answer) == calculated; }, 3000);
   Check("a typed 3 months lays To Date at the month's end, the Span kept as typed",
         road && Text(Box("txtSpan")) == L"3 months",
@@ -331,8 +373,10 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   Key(Box("txtSpan"), VK_RETURN);
   const std::wstring replaced =
       dates +
-      L"Span: 11 days later (1 week and 4 days; 9 weekdays). Ctrl+Z in the Span brings "
-      L"back your 3 months, which Enter replaced.";
+      L"Span: 11 days later; 12 counting both dates (1 week and 4 days; 9 weekdays, 10 counting "
+      L"both; 8 business days in the US, 9 counting both, skipping Christmas Day (Friday, "
+      L"December 25, 2026)). Ctrl+Z in the Span brings back your 3 months, which Enter "
+      L"replaced.";
   const bool overwritten =
       BoxBecomes("txtSpan", L"11") && WaitFor<bool>([&] { return Text(answer) == replaced; }, 3000);
   Check("after Enter the answer line says how to get the typed Span back, whole",

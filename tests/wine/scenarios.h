@@ -11,6 +11,7 @@ namespace wine_driver {
 // The main window (main_window_scenarios.cpp).
 void OpensWithTodayAndTheFocusInFromDate(UINT dpi);
 void TakesTheThreeRoads();
+void SkipsTheHolidaysOfTheRegion();
 void KeepsLongDatesWhole();
 void RunsCalculateOnEnterAndIgnoresEscape();
 void ShowsTheFourMessages();

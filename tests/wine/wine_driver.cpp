@@ -57,6 +57,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   OpensWithTodayAndTheFocusInFromDate(dpi);
   TakesTheThreeRoads();
+  SkipsTheHolidaysOfTheRegion();
   KeepsLongDatesWhole();
   RunsCalculateOnEnterAndIgnoresEscape();
   ShowsTheFourMessages();

@@ -19,8 +19,8 @@
 #include "focus_style.h"
 #include "qt_message_box.h"
 #include "qt_pictures.h"
-#include "ui/layout_queries.h"
 #include "services/public_holidays.h"
+#include "ui/layout_queries.h"
 #include "ui/screen_placement.h"
 
 namespace tessavel::qt {
