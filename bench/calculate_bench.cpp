@@ -1,11 +1,14 @@
 // What one Calculate costs on each road, with days and with spans in calendar terms, in each order
-// of dates, ReadDateBox alone, and the Span's words. Not run by the tests.
+// of dates, with business days in a region, ReadDateBox alone, and the Span's words. Not run by
+// the tests.
 #include <benchmark/benchmark.h>
 
 #include "core/box_conversions.h"
 #include "core/box_words.h"
 #include "core/calculate.h"
 #include "core/date_description.h"
+#include "services/business_days.h"
+#include "services/public_holidays.h"
 
 namespace tessavel {
 namespace {
@@ -41,6 +44,38 @@ void RunRoadInOrder(benchmark::State& state, const PerBox<std::string>& typed, B
   SetUserDateForm(form);
   RunRoad(state, typed, result);
   SetUserDateForm({});
+}
+
+// The same road with business days in the user's own region (set for the run).
+void RunRoadInRegion(benchmark::State& state, const PerBox<std::string>& typed, Box result,
+                     std::optional<Region> region) {
+  SetUserRegion(region);
+  RunRoad(state, typed, result);
+  SetUserRegion(std::nullopt);
+}
+
+// Business days laid alone, in the US, over spans of 1 to 1000 years of business days: the cost
+// grows with the years that a span covers, not with its days.
+void BM_AddBusinessDays(benchmark::State& state) {
+  const double count = static_cast<double>(state.range(0));
+  const DateValue from = *BuildDate(2026, 12, 13);
+  for (auto _ : state) benchmark::DoNotOptimize(AddBusinessDays(from, count, Region::UnitedStates));
+}
+// The same from a date in another year each time, so that no year's holidays are kept from the
+// time before: what the first keystroke in a new year costs.
+void BM_AddBusinessDaysInNewYears(benchmark::State& state) {
+  const double count = static_cast<double>(state.range(0));
+  const double first = BuildDate(2000, 6, 15)->serial;
+  double day = first;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(AddBusinessDays(DateValue{day}, count, Region::UnitedStates));
+    day = day > first + 365.25 * 3000 ? first : day + 365.25 * 17;
+  }
+}
+void BM_AddWeekdays(benchmark::State& state) {
+  const double count = static_cast<double>(state.range(0));
+  const DateValue from = *BuildDate(2026, 12, 13);
+  for (auto _ : state) benchmark::DoNotOptimize(AddWeekdays(from, count));
 }
 
 // What one keystroke tells: every box's words and the answer line, from the boxes as typed.
@@ -99,6 +134,25 @@ BENCHMARK_CAPTURE(RunRoad, ToDateInMonths, Typed("01/31/2024", "", "1 year, 2 mo
 BENCHMARK_CAPTURE(RunRoad, ToDateIso, Typed("01/31/2024", "", "P1Y2M3W4D"), Box::ToDate);
 BENCHMARK_CAPTURE(RunRoad, FromDateInWeekdays, Typed("", "12/25/2026", "10 business days"),
                   Box::FromDate);
+// Weekdays against business days with the holidays of the US, over two weeks, a quarter and a
+// year of business days.
+BENCHMARK_CAPTURE(RunRoadInRegion, ToDateTenWeekdays, Typed("12/13/2026", "", "10 weekdays"),
+                  Box::ToDate, std::nullopt);
+BENCHMARK_CAPTURE(RunRoadInRegion, ToDateTenBusinessDaysUs,
+                  Typed("12/13/2026", "", "10 business days"), Box::ToDate, Region::UnitedStates);
+BENCHMARK_CAPTURE(RunRoadInRegion, ToDateQuarterWeekdays, Typed("12/13/2026", "", "65 weekdays"),
+                  Box::ToDate, std::nullopt);
+BENCHMARK_CAPTURE(RunRoadInRegion, ToDateQuarterBusinessDaysUs,
+                  Typed("12/13/2026", "", "65 business days"), Box::ToDate, Region::UnitedStates);
+BENCHMARK_CAPTURE(RunRoadInRegion, ToDateYearWeekdays, Typed("12/13/2026", "", "260 weekdays"),
+                  Box::ToDate, std::nullopt);
+BENCHMARK_CAPTURE(RunRoadInRegion, ToDateYearBusinessDaysUs,
+                  Typed("12/13/2026", "", "260 business days"), Box::ToDate, Region::UnitedStates);
+BENCHMARK_CAPTURE(RunRoadInRegion, FromDateYearBusinessDaysGermany,
+                  Typed("", "12/13/2026", "260 business days"), Box::FromDate, Region::Germany);
+BENCHMARK(BM_AddWeekdays)->Arg(260)->Arg(2600)->Arg(26000)->Arg(260000);
+BENCHMARK(BM_AddBusinessDays)->Arg(260)->Arg(2600)->Arg(26000)->Arg(260000);
+BENCHMARK(BM_AddBusinessDaysInNewYears)->Arg(10)->Arg(260)->Arg(2600);
 // Dates said from today against the same kind of date written out (the clock is read for the
 // ones said from today).
 BENCHMARK_CAPTURE(RunRoad, ToDateWrittenDate, Typed("12/18/2026", "", "30"), Box::ToDate);
@@ -110,6 +164,13 @@ BENCHMARK_CAPTURE(Keystroke, AtStart, Typed("12/14/2026", "12/14/2026", "0"));
 BENCHMARK_CAPTURE(Keystroke, DateAndSpan, Typed("12/01/1997", "", "30"));
 BENCHMARK_CAPTURE(Keystroke, TwoDates, Typed("12/01/1997", "01/02/1999", ""));
 BENCHMARK_CAPTURE(Keystroke, AllThreeInMonths, Typed("12/14/2026", "12/25/2026", "3 months"));
+// Two dates with holidays of the user's region between them, named in the words.
+void KeystrokeInRegion(benchmark::State& state, const PerBox<std::string>& typed) {
+  SetUserRegion(Region::UnitedStates);
+  Keystroke(state, typed);
+  SetUserRegion(std::nullopt);
+}
+BENCHMARK_CAPTURE(KeystrokeInRegion, TwoDatesUs, Typed("12/01/1997", "01/02/1999", ""));
 // Refused texts, each told why: the calendar's terms, a word put right, a span's hours.
 BENCHMARK_CAPTURE(Keystroke, NoSuchDay, Typed("02/30/2026", "", "30"));
 BENCHMARK_CAPTURE(Keystroke, WeekdayMistyped, Typed("next fryday", "", "30"));

@@ -16,22 +16,35 @@ std::int32_t Day(DateValue value) {
 }  // namespace
 
 std::optional<DateValue> AddBusinessDays(DateValue value, double count, Region region) {
-  // Whole weekdays are laid first; every holiday among the days passed is one business day that
-  // is still to go, laid from there on, until a stretch passes none.
+  // The weekdays are laid first; then the holidays are walked in order from the date, a year's
+  // rules at a time, and each one kept on a weekday before the day reached puts that day one
+  // weekday further on. The walk ends at the first holiday past the day reached.
   auto reached = AddWeekdays(value, count);
   if (!reached || count == 0) return reached;
-  const bool forwards = count > 0;
-  DateValue from = WholeDays(value);
+  const std::int32_t from = Day(value);
+  const int step = count > 0 ? 1 : -1;
+  double skipped = 0;
+  // A year's rules keep its holidays in that year, or on December 31 of the year before (a New
+  // Year's Day moved back): back from a date, the rules of the year after may keep one before it.
+  int year = holiday_detail::YearOfDay(from) + (step < 0 ? 1 : 0);
   while (true) {
-    const std::int32_t a = Day(from);
-    const std::int32_t b = Day(*reached);
-    const std::int64_t missed =
-        forwards ? HolidaysKeptBetween(region, a + 1, b) : HolidaysKeptBetween(region, b, a - 1);
-    if (missed == 0) return reached;
-    from = *reached;
-    reached =
-        AddWeekdays(from, forwards ? static_cast<double>(missed) : -static_cast<double>(missed));
-    if (!reached) return std::nullopt;
+    const YearsHolidays& holidays = HolidaysOfYear(region, year);
+    for (std::size_t i = 0; i < holidays.count; ++i) {
+      const Holiday& holiday = holidays.holidays[step > 0 ? i : holidays.count - 1 - i];
+      if (step > 0 ? holiday.day <= from : holiday.day >= from) continue;
+      if (!holiday_detail::IsWeekday(holiday.day)) continue;
+      if (step > 0 ? holiday.day > Day(*reached) : holiday.day < Day(*reached)) return reached;
+      skipped += step;
+      reached = AddWeekdays(value, count + skipped);
+      if (!reached) return std::nullopt;
+    }
+    // The next year's rules keep nothing before its December 31 before; the year before's
+    // nothing after its own last day.
+    const int reached_year = holiday_detail::YearOfDay(Day(*reached));
+    if (step > 0 ? reached_year < year : reached_year >= year) return reached;
+    if (step > 0 && reached_year == year && holiday_detail::YearOfDay(Day(*reached) + 1) == year)
+      return reached;
+    year += step;
   }
 }
 

@@ -232,7 +232,6 @@ std::optional<DateValue> ReadDateForm(std::string_view text, Today& today, DateO
 struct WeekAndDay {
   IsoWeek week;
   std::optional<int> day;
-  friend bool operator==(const WeekAndDay&, const WeekAndDay&) = default;
 };
 
 // "week 51", "week 53 of 2026", and either with ", day 359" after it, in any case, blanks between

@@ -1,7 +1,9 @@
 // The rules of each region's public holidays, and the holidays that they give a year.
 #include "public_holidays.h"
 
+#include <array>
 #include <chrono>
+#include <iterator>
 #include <utility>
 
 namespace tessavel {
@@ -98,14 +100,56 @@ constexpr HolidayRule kRules[] = {
 };
 // clang-format on
 
+// The rows of each region, which stand together in the table in the order of kRegionTable.
+struct Rows {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+constexpr std::array<Rows, kRegionTable.size()> kRowsOfRegion = [] {
+  std::array<Rows, kRegionTable.size()> rows{};
+  std::size_t at = 0;
+  for (std::size_t region = 0; region < rows.size(); ++region) {
+    rows[region].first = at;
+    while (at < std::size(kRules) && static_cast<std::size_t>(kRules[at].region) == region) ++at;
+    rows[region].end = at;
+  }
+  return rows;
+}();
+static_assert(kRowsOfRegion.back().end == std::size(kRules),
+              "the rules of a region stand together, in the order of the regions");
+
 constexpr sys_days kEpoch{year{1899} / December / 30};
 
-std::int32_t DayOf(sys_days day) {
-  return static_cast<std::int32_t>((day - kEpoch).count());
+// The day of the week of a day number, Sunday 0 (as std::chrono::weekday's C encoding): day 0,
+// 30 December 1899, was a Saturday.
+int WeekdayOf(std::int32_t day) {
+  return static_cast<int>((day % 7 + 13) % 7);
 }
 
-// Easter Sunday of a Gregorian year: the anonymous computus (Meeus's form of it).
-sys_days EasterSunday(int y) {
+bool IsWeekend(std::int32_t day) {
+  const int weekday = WeekdayOf(day);
+  return weekday == 0 || weekday == 6;
+}
+
+// A year's months as day numbers: the first of each month, and January 1 of the year after.
+struct MonthStarts {
+  std::array<std::int32_t, 13> first{};
+};
+
+MonthStarts MonthStartsOf(int y) {
+  static constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
+                                                   212, 243, 273, 304, 334, 365};
+  const auto january_first =
+      static_cast<std::int32_t>((sys_days{year{y} / January / 1} - kEpoch).count());
+  const int leap = year{y}.is_leap() ? 1 : 0;
+  MonthStarts starts;
+  for (std::size_t m = 0; m < starts.first.size(); ++m)
+    starts.first[m] = january_first + kDaysBefore[m] + (m >= 2 ? leap : 0);
+  return starts;
+}
+
+// Easter Sunday of a Gregorian year, as a day number: the anonymous computus (Meeus's form).
+std::int32_t EasterSunday(int y, const MonthStarts& months) {
   const int a = y % 19;
   const int b = y / 100;
   const int c = y % 100;
@@ -119,31 +163,32 @@ sys_days EasterSunday(int y) {
   const int l = (32 + 2 * e + 2 * i - h - k) % 7;
   const int m = (a + 11 * h + 22 * l) / 451;
   const int n = h + l - 7 * m + 114;
-  return sys_days{year{y} / static_cast<unsigned>(n / 31) / static_cast<unsigned>(n % 31 + 1)};
+  // n / 31 is the month (3 or 4), n % 31 the day less one.
+  return months.first[static_cast<std::size_t>(n / 31 - 1)] + n % 31;
 }
 
-sys_days DayOfRule(const HolidayRule& rule, int y, sys_days easter) {
-  const month m{rule.month};
-  const weekday wd{rule.weekday};
+std::int32_t DayOfRule(const HolidayRule& rule, const MonthStarts& months, std::int32_t easter) {
+  const auto month = static_cast<std::size_t>(rule.month);
   switch (rule.on) {
     case On::Date:
-      return sys_days{year{y} / m / static_cast<unsigned>(rule.day)};
-    case On::NthWeekday:
-      return sys_days{year{y} / m / wd[static_cast<unsigned>(rule.day)]};
-    case On::LastWeekday:
-      return sys_days{year{y} / m / wd[last]};
+      return months.first[month - 1] + rule.day - 1;
+    case On::NthWeekday: {
+      const std::int32_t first = months.first[month - 1];
+      return first + (rule.weekday - WeekdayOf(first) + 7) % 7 + 7 * (rule.day - 1);
+    }
+    case On::LastWeekday: {
+      const std::int32_t last_day = months.first[month] - 1;
+      return last_day - (WeekdayOf(last_day) - rule.weekday + 7) % 7;
+    }
     case On::WeekdayBefore: {
-      const sys_days before{year{y} / m / static_cast<unsigned>(rule.day)};
-      return before - ((weekday{before} - wd) == days{0} ? days{7} : weekday{before} - wd);
+      const std::int32_t before = months.first[month - 1] + rule.day - 1;
+      const int back = (WeekdayOf(before) - rule.weekday + 7) % 7;
+      return before - (back == 0 ? 7 : back);
     }
     case On::Easter:
-      return easter + days{rule.day};
+      return easter + rule.day;
   }
   return easter;
-}
-
-bool IsWeekend(weekday day) {
-  return day == Saturday || day == Sunday;
 }
 
 }  // namespace
@@ -153,7 +198,7 @@ int YearOfDay(std::int32_t day) {
   return static_cast<int>(year_month_day{kEpoch + days{day}}.year());
 }
 bool IsWeekday(std::int32_t day) {
-  return !IsWeekend(weekday{kEpoch + days{day}});
+  return !IsWeekend(day);
 }
 }  // namespace holiday_detail
 
@@ -181,22 +226,27 @@ void SetUserRegion(std::optional<Region> region) {
   user_region = region;
 }
 
-YearsHolidays HolidaysOfYear(Region region, int y) {
+namespace {
+
+YearsHolidays ComputeHolidaysOfYear(Region region, int y) {
   YearsHolidays year_holidays;
   const RegionFacts& facts = FactsOf(region);
   // The rules of the year after the last hold too: its New Year's Day may be kept on 12/31/9999.
   if (y < facts.first_year || y > 10000) return year_holidays;
-  const sys_days easter = EasterSunday(y);
+  const MonthStarts months = MonthStartsOf(y);
+  const std::int32_t easter = EasterSunday(y, months);
   auto& holidays = year_holidays.holidays;
   std::size_t& count = year_holidays.count;
-  for (const HolidayRule& rule : kRules) {
-    if (rule.region != region || y < rule.first_year || y > rule.last_year) continue;
+  const Rows rows = kRowsOfRegion[static_cast<std::size_t>(region)];
+  for (std::size_t row = rows.first; row < rows.end; ++row) {
+    const HolidayRule& rule = kRules[row];
+    if (y < rule.first_year || y > rule.last_year) continue;
     if (count == holidays.size()) break;
-    const sys_days day = DayOfRule(rule, y, easter);
+    const std::int32_t day = DayOfRule(rule, months, easter);
     // In the order of their days: a few rows a year, put in place as they come.
     std::size_t at = count++;
-    for (; at > 0 && holidays[at - 1].day > DayOf(day); --at) holidays[at] = holidays[at - 1];
-    holidays[at] = Holiday{rule.name, DayOf(day), false};
+    for (; at > 0 && holidays[at - 1].day > day; --at) holidays[at] = holidays[at - 1];
+    holidays[at] = Holiday{rule.name, day, false};
   }
   // Weekend days kept on a weekday, in the order of the days, so that a substitute day never
   // takes a day that an earlier holiday already keeps.
@@ -207,16 +257,16 @@ YearsHolidays HolidaysOfYear(Region region, int y) {
   };
   for (std::size_t i = 0; i < count; ++i) {
     Holiday& holiday = holidays[i];
-    const weekday on{kEpoch + days{holiday.day}};
-    if (!IsWeekend(on)) continue;
+    if (!IsWeekend(holiday.day)) continue;
+    const bool saturday = WeekdayOf(holiday.day) == 6;
     switch (facts.weekend) {
       case WeekendHoliday::KeptOnNearestWeekday:
-        holiday.day += on == Saturday ? -1 : 1;
+        holiday.day += saturday ? -1 : 1;
         holiday.moved = true;
         break;
       case WeekendHoliday::KeptOnNextFreeWeekday: {
-        std::int32_t day = holiday.day + (on == Saturday ? 2 : 1);
-        while (taken(day) || IsWeekend(weekday{kEpoch + days{day}})) ++day;
+        std::int32_t day = holiday.day + (saturday ? 2 : 1);
+        while (taken(day) || IsWeekend(day)) ++day;
         holiday.day = day;
         holiday.moved = true;
         break;
@@ -230,6 +280,28 @@ YearsHolidays HolidaysOfYear(Region region, int y) {
     for (std::size_t at = i; at > 0 && holidays[at - 1].day > holidays[at].day; --at)
       std::swap(holidays[at - 1], holidays[at]);
   return year_holidays;
+}
+
+// The years last asked for, each region's in a slot of the year's last bits: a keystroke's words
+// and Calculate's road ask for the same few years again and again. One thread reads and writes
+// dates (date_order.h), and the slots are its own.
+struct KeptYear {
+  int year = 0;  // none kept: no year's rules are asked for as year 0
+  YearsHolidays holidays;
+};
+constexpr std::size_t kYearsKept = 16;
+std::array<std::array<KeptYear, kYearsKept>, kRegionTable.size()> kept_years;
+
+}  // namespace
+
+const YearsHolidays& HolidaysOfYear(Region region, int y) {
+  KeptYear& kept =
+      kept_years[static_cast<std::size_t>(region)][static_cast<std::size_t>(y) % kYearsKept];
+  if (kept.year != y) {
+    kept.holidays = ComputeHolidaysOfYear(region, y);
+    kept.year = y;
+  }
+  return kept.holidays;
 }
 
 std::int64_t HolidaysKeptBetween(Region region, std::int32_t first, std::int32_t last) {

@@ -105,7 +105,8 @@ struct YearsHolidays {
   const Holiday* begin() const { return holidays.data(); }
   const Holiday* end() const { return holidays.data() + count; }
 };
-YearsHolidays HolidaysOfYear(Region region, int year);
+// The answer is kept until the same slot is asked for another year: use it before asking again.
+const YearsHolidays& HolidaysOfYear(Region region, int year);
 
 // Calls `kept(holiday)` for each holiday of `region` kept on a weekday (Monday to Friday) from day
 // `first` to day `last`, both included, in the order of their days; stops early where `kept`
