@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace tessavel {
 namespace {
@@ -290,13 +291,14 @@ struct KeptYear {
   YearsHolidays holidays;
 };
 constexpr std::size_t kYearsKept = 16;
-std::array<std::array<KeptYear, kYearsKept>, kRegionTable.size()> kept_years;
 
 }  // namespace
 
 const YearsHolidays& HolidaysOfYear(Region region, int y) {
-  KeptYear& kept =
-      kept_years[static_cast<std::size_t>(region)][static_cast<std::size_t>(y) % kYearsKept];
+  // Made when first asked for, so that the program's file holds no room for it.
+  static std::vector<KeptYear> kept_years(kRegionTable.size() * kYearsKept);
+  KeptYear& kept = kept_years[static_cast<std::size_t>(region) * kYearsKept +
+                              static_cast<std::size_t>(y) % kYearsKept];
   if (kept.year != y) {
     kept.holidays = ComputeHolidaysOfYear(region, y);
     kept.year = y;

@@ -529,12 +529,18 @@ export const cases = [
   // Dates in the order of the browser's language; the words stay English, and a link means one
   // date wherever it is opened.
   ...[
-    // language, typed, 30 days on, the answer line's start, December 25 as the boxes write it
-    ["en-US", "03/04/2026", "04/03/2026", "From: Wednesday, March 4, 2026", "12/25/2026"],
-    ["en-GB", "03/04/2026", "03/05/2026", "From: Friday, April 3, 2026", "25/12/2026"],
-    ["de-DE", "3.4.26", "03.05.2026", "From: Friday, April 3, 2026", "25.12.2026"],
-    ["ja-JP", "2026/4/3", "2026/05/03", "From: Friday, April 3, 2026", "2026/12/25"],
-  ].map(([language, typed, written, told, christmas]) => ({
+    // language, typed, 30 days on, the answer line's start, December 25 as the boxes write it,
+    // two business days after Thursday, December 24, 2026 in the language's region, and the
+    // holidays skipped as the words name them (none where the program knows no holidays)
+    ["en-US", "03/04/2026", "04/03/2026", "From: Wednesday, March 4, 2026", "12/25/2026",
+     "12/29/2026", "2 business days in the US, 3 counting both, skipping Christmas Day (Friday, December 25, 2026)"],
+    ["en-GB", "03/04/2026", "03/05/2026", "From: Friday, April 3, 2026", "25/12/2026",
+     "30/12/2026", "2 business days in England and Wales, 3 counting both, skipping Christmas Day " +
+     "(Friday, December 25, 2026) and Boxing Day (observed Monday, December 28, 2026)"],
+    ["de-DE", "3.4.26", "03.05.2026", "From: Friday, April 3, 2026", "25.12.2026",
+     "29.12.2026", "2 business days in Germany, 3 counting both, skipping Christmas Day (Friday, December 25, 2026)"],
+    ["ja-JP", "2026/4/3", "2026/05/03", "From: Friday, April 3, 2026", "2026/12/25", "2026/12/28", null],
+  ].map(([language, typed, written, told, christmas, businessDaysOn, skipping]) => ({
     name: `reads and writes dates in the order of ${language}, its links one date everywhere`,
     language,
     async run(env) {
@@ -551,6 +557,17 @@ export const cases = [
         await tab.goto(`${env.server.url}?from=${from}&span=0`);
         assert.deepEqual(await boxes(tab), [christmas, christmas, "0"], from);
       }
+      // Business days skip the holidays of the language's region, which the words name; where
+      // the browser names no language (WebKitGTK without locales says "c"), no region's.
+      const named = (await tab.run(() => navigator.language)).toLowerCase() === language.toLowerCase();
+      await calculateWith(tab, "2026-12-24", "", "2 business days");
+      assert.deepEqual(await boxes(tab),
+                       ["2026-12-24", named ? businessDaysOn : "12/28/2026", "2 business days"]);
+      const words = await read(tab, await need(tab, "status"));
+      if (skipping && named) assert.ok(words.includes(skipping), words);
+      else assert.ok(!words.includes("business"), words);
+      assert.ok(await tab.on(await need(tab, "status"), (e) => e.scrollHeight <= e.clientHeight + 1),
+                "answer line cut");
     },
   })),
 ];
