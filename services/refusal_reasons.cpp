@@ -30,6 +30,10 @@ constexpr std::array<std::string_view, 14> kSpanUnits{
     "year", "years",   "month",    "months",  "week",     "weeks",    "day",
     "days", "weekday", "weekdays", "workday", "workdays", "business", "working"};
 
+// The names of the regions whose holidays are known, in one word each, for one mistyped.
+constexpr std::array<std::string_view, 5> kRegionWords{"germany", "england", "wales", "america",
+                                                       "britain"};
+
 // Longer than any date or span as people write them ("Wednesday, September 30, 2026 (week 40 of
 // 2026)" has 47 characters): a paste, which is not explained piece by piece.
 constexpr std::size_t kLongestPutRight = 80;
@@ -174,6 +178,24 @@ std::string WhyNotATerm(std::string_view count, bool fraction, std::string_view 
          NumberToText(*value / (hours ? 24.0 : 24.0 * 60.0)) + " days";
 }
 
+// Whether `text` holds `lower` (small letters), in any case.
+bool Holds(std::string_view text, std::string_view lower) {
+  for (std::size_t at = 0; at + lower.size() <= text.size(); ++at)
+    if (text_scan::SameLetters(text.substr(at, lower.size()), lower)) return true;
+  return false;
+}
+
+// Words that each read in a span but not together: counting both dates of what is no count of
+// days, a region for weekdays, which are the same everywhere.
+std::string WhyNotTogether(std::string_view text) {
+  if (Holds(text, "counting both") || Holds(text, "inclusive"))
+    return "counting both dates counts whole days, weekdays or business days alone, from 1";
+  if (Holds(text, "weekday") && (Holds(text, " in ") || Holds(text, " us ")))
+    return "weekdays are Monday to Friday everywhere; business days in a region skip its "
+           "holidays";
+  return {};
+}
+
 }  // namespace
 
 std::string WhyNotADate(std::string_view text, DateValue today) {
@@ -215,9 +237,16 @@ std::string WhyNotASpan(std::string_view text) {
     std::string why = WhyNotATerm(count, fraction, text.substr(word_start, i - word_start));
     if (!why.empty()) return why;
   }
+  if (std::string why = WhyNotTogether(text); !why.empty()) return why;
   Suggestion best;
   Nearest(text, "unit", kSpanUnits, ReadsAsASpan, DateValue{}, best);
-  return best.keys == kFarApart ? std::string() : Said(best);
+  Nearest(text, "region", kRegionWords, ReadsAsASpan, DateValue{}, best);
+  if (best.keys != kFarApart) return Said(best);
+  // Business days in a region whose holidays are not known.
+  if ((Holds(text, "business") || Holds(text, "working") || Holds(text, "workday")) &&
+      Holds(text, " in "))
+    return "holidays are known in the US, in England and Wales and in Germany";
+  return {};
 }
 
 }  // namespace tessavel

@@ -17,6 +17,13 @@
 //   "1.5 years"    -> "1.5 years: years and months are whole; 1.5 days is a span"
 //   "3 hours"      -> "the Span counts days: 3 hours is 0.125 days"
 //   "3 mnths"      -> "no unit 'mnths' — did you mean months?"
+//   "10 business days in Germny" -> "no region 'Germny' — did you mean germany?"
+//   "10 business days in Scotland" -> "holidays are known in the US, in England and Wales and in
+//                     Germany"
+//   "10 weekdays in the US" -> "weekdays are Monday to Friday everywhere; business days in a region
+//                     skip its holidays"
+//   "1 month counting both dates" -> "counting both dates counts whole days, weekdays or business
+//                     days alone, from 1"
 #pragma once
 
 #include <string>
