@@ -1,9 +1,9 @@
 // Any text through the number readings: a number read is finite, writes back to a text that
 // reads as the same number, and its integer reading is its value rounded half to even. And
 // through the span reading: a span read has a sign of 1 or -1, counts that are finite and not
-// negative, whole years, months and weekdays, weekdays alone, and is laid from a date of the
-// range without a fault, to a date of the range or none; a text that is no span is told why in
-// a line, never more.
+// negative, whole years, months and weekdays, weekdays alone, business days in a region and
+// counting both dates only as they may be, and is laid from a date of the range without a fault,
+// to a date of the range or none; a text that is no span is told why in a line, never more.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +27,16 @@ void CheckSpan(const std::string& text) {
   if (span->in_weekdays &&
       (span->years != 0 || span->months != 0 || span->weeks != 0 || span->days != 0))
     std::abort();
+  // Business days are weekdays less holidays, in a region only where they are business days.
+  if ((span->in_business_days && !span->in_weekdays) || (span->region && !span->in_business_days))
+    std::abort();
+  // Counting both dates: whole days or weekdays alone, from 1.
+  if (span->counting_both) {
+    const double count = span->in_weekdays ? span->weekdays : span->days;
+    if (count < 1 || std::floor(count) != count || span->years != 0 || span->months != 0 ||
+        span->weeks != 0)
+      std::abort();
+  }
   for (const double from : {tessavel::kFirstDateSerial, 35765.0, tessavel::kLastDateSerial}) {
     for (const int direction : {1, -1}) {
       const auto laid = tessavel::MoveBySpan(tessavel::DateValue{from}, *span, direction);
