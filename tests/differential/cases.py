@@ -424,7 +424,11 @@ def box_texts(rng, count):
         if form == 5:
             return f"{rng.random() * 10:.2f}e{rng.randint(-5, 7)}"
         if form == 6:
-            return rng.choice(["", " ", "x", "nan", "inf", "1e400", "-0", "0x10", "1,00", ".5", "5."])
+            return rng.choice(["", " ", "x", "nan", "inf", "1e400", "-0", "0x10", "1,00", ".5", "5.",
+                               # decimals that are hard to round exactly
+                               "9007199254740993", "0.1", "1e23", "4.9e-324", "2.2250738585072011e-308",
+                               "123456789012345678901234567890", "1.7976931348623157e308",
+                               "-0x1p3", "1e-400"])
         if form == 7:
             return repr(-rng.randint(0, 1000) - 0.999999)
         return "0"
