@@ -110,7 +110,8 @@ const YearsHolidays& HolidaysOfYear(Region region, int year);
 
 // Calls `kept(holiday)` for each holiday of `region` kept on a weekday (Monday to Friday) from day
 // `first` to day `last`, both included, in the order of their days; stops early where `kept`
-// returns false. Its cost grows with the years between the two days, not with the days.
+// returns false. `kept` asks for no holidays itself, as HolidaysOfYear's answer is walked
+// meanwhile. Its cost grows with the years between the two days, not with the days.
 template <typename Kept>
 void ForEachHolidayKept(Region region, std::int32_t first, std::int32_t last, const Kept& kept);
 
