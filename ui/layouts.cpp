@@ -27,22 +27,22 @@ using enum Alignment;
 // clang-format off
 constexpr std::array kMainControls{
   //      kind        name            caption      left  top   width height font          align   back               fore           tab  further
-  Control{PushButton, "btnAbout",     "About",     3645, 3420, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  9, {.command = Command::OpenAbout}},
-  Control{PushButton, "btnExit",      "Exit",      4845, 2700, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  5, {.command = Command::EndProgram}},
-  Control{PushButton, "btnCalculate", "Calculate", 2325, 2700, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  4, {.command = Command::Calculate, .default_button = true}},
-  Control{TextBox,    "txtToDate",    "",          3360, 1860, 2655, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  2, {}},
-  Control{TextBox,    "txtSpan",      "",          6480, 1860, 2655, 600, kSpanBoxFont,   Centre, kDefaultColor,     kDefaultColor,  3, {}},
-  Control{TextBox,    "txtFromDate",  "",           240, 1860, 2655, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  1, {}},
-  Control{Label,      "Label4",       "To Date",   3960, 1500, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    6, {.labels = "txtToDate"}},
-  Control{Label,      "Label3",       "Span",      7380, 1500,  855, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    7, {.labels = "txtSpan"}},
-  Control{Label,      "lblFromDate",  "From Date",  840, 1500, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    8, {.labels = "txtFromDate"}},
-  Control{Label,      "Label1",       "Tessavel",  1845,  360, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,          0, {.heading = true}},
+  Control{PushButton, "btnAbout",     "About",     3645, 3180, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  9, {.command = Command::OpenAbout}},
+  Control{PushButton, "btnExit",      "Exit",      4845, 2460, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  5, {.command = Command::EndProgram}},
+  Control{PushButton, "btnCalculate", "Calculate", 2325, 2460, 1815, 495, kSansBold,      Left,   kWindowBackground, kDefaultColor,  4, {.command = Command::Calculate, .default_button = true}},
+  Control{TextBox,    "txtToDate",    "",          3360, 1620, 2655, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  2, {}},
+  Control{TextBox,    "txtSpan",      "",          6480, 1620, 2655, 600, kSpanBoxFont,   Centre, kDefaultColor,     kDefaultColor,  3, {}},
+  Control{TextBox,    "txtFromDate",  "",           240, 1620, 2655, 600, kDateBoxFont,   Centre, kDefaultColor,     kDefaultColor,  1, {}},
+  Control{Label,      "Label4",       "To Date",   3960, 1260, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    6, {.labels = "txtToDate"}},
+  Control{Label,      "Label3",       "Span",      7380, 1260,  855, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    7, {.labels = "txtSpan"}},
+  Control{Label,      "lblFromDate",  "From Date",  840, 1260, 1455, 255, kSansBold,      Centre, kWindowBackground, kWindowText,    8, {.labels = "txtFromDate"}},
+  Control{Label,      "Label1",       "Tessavel",  1845,  240, 5415, 855, kMainTitleFont, Centre, kWindowBackground, kBlue,          0, {.heading = true}},
   // The answer: the dates in words and the Span's words, below the buttons, the window's width,
-  // five lines high in the largest line height of its font (the dates with their weeks and days
-  // may take two, the Span's words with the business days and holidays skipped three) within the
-  // window's height, which at 192 dpi just fits a 1366x768 screen; the captions, boxes and
-  // buttons stand close enough under the title to leave it that room.
-  Control{Label,      "lblAnswer",    "",           240, 4020, 8895,1320, kAnswerFont,    Left,   kWindowBackground, kWindowText,   10, {.wraps = true, .live = true, .selectable = true}},
+  // six lines high in the largest line height of its font (the dates with their weeks and days
+  // may take two, the Span's words with the business days and three holidays named four) within
+  // the window's height, which at 192 dpi just fits a 1366x768 screen; the title, captions, boxes
+  // and buttons stand close enough under one another to leave it that room.
+  Control{Label,      "lblAnswer",    "",           240, 3780, 8895,1560, kAnswerFont,    Left,   kWindowBackground, kWindowText,   10, {.wraps = true, .live = true, .selectable = true}},
 };
 
 constexpr std::array kAboutControls{

@@ -151,6 +151,18 @@ void SkipsTheHolidaysOfTheRegion() {
           laid && told && TextFitsItsLabel(answer),
           std::wstring(c.span) + L": " + Text(Box("txtToDate")) + L" / " + Text(answer));
   }
+  // Among the longest words: two long dates, three holidays named and more counted.
+  Set("txtFromDate", L"09/30/2026");
+  Set("txtToDate", L"12/30/2026");
+  Set("txtSpan", L"");
+  const bool longest = WaitFor<bool>(
+      [&] {
+        return Text(answer).find(L"(Thursday, November 26, 2026) and 1 more)") !=
+               std::wstring::npos;
+      },
+      3000);
+  Check("three holidays named and one more counted are whole on the answer line",
+        longest && TextFitsItsLabel(answer), Text(answer));
 }
 
 void KeepsLongDatesWhole() {
