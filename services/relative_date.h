@@ -19,7 +19,9 @@
 // With today Sunday 12/13/2026:
 //   "tomorrow" 12/14/2026   "friday", "next friday" 12/18/2026   "last sunday" 12/06/2026
 //   "next month" 01/13/2027   "in 3 weeks" 01/03/2027   "3 months ago" 09/13/2026
-//   "10 business days from today" 12/25/2026   "today+90d" 03/13/2027   "today - P1M" 11/13/2026
+//   "10 weekdays from today" 12/25/2026   "today+90d" 03/13/2027   "today - P1M" 11/13/2026
+//   "10 business days from today" 12/28/2026 in the US (Christmas Day skipped), 12/25/2026 where
+//   no region's holidays are known
 // and with today Saturday 01/31/2026, "next month" is 02/28/2026.
 //
 // A text that begins as one of these forms ("today", "this", "next", "last", "in", a weekday's

@@ -8,6 +8,7 @@
 #include "core/date_description.h"
 #include "fake_calculate_window.h"
 #include "services/calendar_text.h"
+#include "support/pinned_clock.h"
 #include "support/pinned_region.h"
 
 namespace tessavel {
@@ -232,6 +233,19 @@ TEST(MoveBySpan, LaysBusinessDaysInTheirRegionAndCountsBothDates) {
     ASSERT_TRUE(span);
     EXPECT_EQ(MoveBySpan(c.from, *span, c.direction), c.to);
   }
+}
+
+// A date said from today in business days skips the holidays of the user's region too.
+TEST(ReadDateBox, LaysBusinessDaysFromTodayInTheUsersRegion) {
+  const testing_support::PinnedClock clock({2026, 12, 13, 10, 0, 0});  // a Sunday
+  {
+    const PinnedRegion us(Region::UnitedStates);
+    EXPECT_EQ(ReadDateBox("10 business days from today"), Date(2026, 12, 28));
+    EXPECT_EQ(ReadDateBox("in 10 business days in England"), Date(2026, 12, 29));
+    EXPECT_EQ(ReadDateBox("10 weekdays from today"), Date(2026, 12, 25));
+  }
+  const PinnedRegion none(std::nullopt);
+  EXPECT_EQ(ReadDateBox("10 business days from today"), Date(2026, 12, 25));
 }
 
 // The words name the business days and the holidays skipped, in the user's region where two
