@@ -60,6 +60,11 @@ std::string CountingBoth(std::int64_t count) {
   return ", " + std::to_string(count) + std::string(texts::kCountingBoth);
 }
 
+// Where business days are counted: " in the US", " in England and Wales".
+std::string InRegion(Region region) {
+  return std::string(texts::kIn) + std::string(FactsOf(region).said_as);
+}
+
 // "no business days", "1 business day", "21 business days".
 std::string BusinessDays(std::int64_t count) {
   return count == 0 ? std::string(texts::kNoBusinessDays) : Count(count, "business day");
@@ -107,8 +112,7 @@ std::string BusinessDaysWords(DateValue earlier, DateValue later, std::int64_t w
   });
   if (skipped == 0 && !told.always) return {};
   const std::int64_t business = weekdays - skipped;
-  std::string text = "; " + BusinessDays(business) + std::string(texts::kIn) +
-                     std::string(FactsOf(region).said_as);
+  std::string text = "; " + BusinessDays(business) + InRegion(region);
   text += CountingBoth(business + (IsBusinessDay(earlier, region) ? 1 : 0));
   if (skipped > 0) {
     const auto more = skipped - static_cast<std::int64_t>(named.size());
@@ -167,9 +171,9 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
       // "11 days later; 12 counting both dates", the unit said again where the days are not alone
       // before it: "1 month and 1 day later; 32 days counting both dates".
       const bool days_alone = period.years == 0 && period.months == 0 && hours == 0 && minute == 0;
-      both = "; " + std::to_string(days + 1) +
-             std::string(days_alone ? texts::kCountingBothDates : texts::kDaysCountingBothDates);
-      weekdays_both = CountingBoth(*weekdays + (IsBusinessDay(earlier, std::nullopt) ? 1 : 0));
+      both = "; " + (days_alone ? std::to_string(days + 1) : Count(days + 1, "day")) +
+             std::string(texts::kCountingBothDates);
+      weekdays_both = CountingBoth(*weekdays + (date_line::IsWeekday(earlier.serial) ? 1 : 0));
       business_days = BusinessDaysWords(earlier, later, *weekdays, business);
     }
   }
@@ -203,8 +207,8 @@ std::string DescribeTerms(const CalendarSpan& span) {
     // "10 business days later in the US", "10 weekdays later, counting both dates".
     std::string text = region ? BusinessDays(count) : Count(count, "weekday");
     text += side;
-    if (region) text += std::string(texts::kIn) + std::string(FactsOf(*region).said_as);
-    if (span.counting_both) text += texts::kCommaCountingBothDates;
+    if (region) text += InRegion(*region);
+    if (span.counting_both) text += ',' + std::string(texts::kCountingBothDates);
     return text;
   }
   const double days = span.weeks * 7 + span.days;
@@ -249,8 +253,7 @@ std::string SpanTerms(const CalendarSpan& span) {
   const std::string both = span.counting_both ? std::string(texts::kCountingBothDates) : "";
   if (span.in_weekdays) {
     if (const auto region = HolidaysSkipped(span))
-      return Term(span.weekdays, "business day") + std::string(texts::kIn) +
-             std::string(FactsOf(*region).said_as) + both;
+      return Term(span.weekdays, "business day") + InRegion(*region) + both;
     return Term(span.weekdays, "weekday") + both;
   }
   if (span.counting_both) return Term(span.days, "day") + both;

@@ -39,8 +39,6 @@ inline constexpr std::string_view kEarlier = " earlier";
 // business days in the US, 20 counting both, skipping Christmas Day (Friday, December 25, 2026)
 // and New Year's Day (Friday, January 1, 2027)"; "..., C (...) and 2 more").
 inline constexpr std::string_view kCountingBothDates = " counting both dates";
-inline constexpr std::string_view kDaysCountingBothDates = " days counting both dates";
-inline constexpr std::string_view kCommaCountingBothDates = ", counting both dates";
 inline constexpr std::string_view kCountingBoth = " counting both";
 inline constexpr std::string_view kNoBusinessDays = "no business days";
 inline constexpr std::string_view kIn = " in ";

@@ -26,13 +26,13 @@ std::optional<DateValue> AddBusinessDays(DateValue value, double count, Region r
   double skipped = 0;
   // A year's rules keep its holidays in that year, or on December 31 of the year before (a New
   // Year's Day moved back): back from a date, the rules of the year after may keep one before it.
-  int year = holiday_detail::YearOfDay(from) + (step < 0 ? 1 : 0);
+  int year = date_line::YearOf(from) + (step < 0 ? 1 : 0);
   while (true) {
     const YearsHolidays& holidays = HolidaysOfYear(region, year);
     for (std::size_t i = 0; i < holidays.count; ++i) {
       const Holiday& holiday = holidays.holidays[step > 0 ? i : holidays.count - 1 - i];
       if (step > 0 ? holiday.day <= from : holiday.day >= from) continue;
-      if (!holiday_detail::IsWeekday(holiday.day)) continue;
+      if (!date_line::IsWeekday(holiday.day)) continue;
       if (step > 0 ? holiday.day > Day(*reached) : holiday.day < Day(*reached)) return reached;
       skipped += step;
       reached = AddWeekdays(value, count + skipped);
@@ -40,9 +40,9 @@ std::optional<DateValue> AddBusinessDays(DateValue value, double count, Region r
     }
     // The next year's rules keep nothing before its December 31 before; the year before's
     // nothing after its own last day.
-    const int reached_year = holiday_detail::YearOfDay(Day(*reached));
+    const int reached_year = date_line::YearOf(Day(*reached));
     if (step > 0 ? reached_year < year : reached_year >= year) return reached;
-    if (step > 0 && reached_year == year && holiday_detail::YearOfDay(Day(*reached) + 1) == year)
+    if (step > 0 && reached_year == year && date_line::YearOf(Day(*reached) + 1) == year)
       return reached;
     year += step;
   }
@@ -62,7 +62,7 @@ bool IsBusinessDay(DateValue value, std::optional<Region> region) {
   const double day = date_line::DayNumber(value);
   if (!date_line::InRange(day)) return false;
   const auto number = static_cast<std::int32_t>(day);
-  if (!holiday_detail::IsWeekday(number)) return false;
+  if (!date_line::IsWeekday(number)) return false;
   return !region || HolidaysKeptBetween(*region, number, number) == 0;
 }
 

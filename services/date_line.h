@@ -144,4 +144,15 @@ inline std::chrono::weekday WeekdayOf(double day_number) {
   return std::chrono::Saturday + std::chrono::days{static_cast<long long>(day_number) % 7};
 }
 
+// Whether a day number is a weekday, Monday to Friday.
+inline bool IsWeekday(double day_number) {
+  const std::chrono::weekday day = WeekdayOf(day_number);
+  return day != std::chrono::Saturday && day != std::chrono::Sunday;
+}
+
+// The year of a day number inside the range (and of the day after its last).
+inline int YearOf(double day_number) {
+  return static_cast<int>(CivilDate(day_number).year());
+}
+
 }  // namespace tessavel::date_line

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "date_line.h"
+
 namespace tessavel {
 namespace {
 
@@ -119,17 +121,9 @@ constexpr std::array<Rows, kRegionTable.size()> kRowsOfRegion = [] {
 static_assert(kRowsOfRegion.back().end == std::size(kRules),
               "the rules of a region stand together, in the order of the regions");
 
-constexpr sys_days kEpoch{year{1899} / December / 30};
-
-// The day of the week of a day number, Sunday 0 (as std::chrono::weekday's C encoding): day 0,
-// 30 December 1899, was a Saturday.
+// The day of the week of a day number as a number, Sunday 0, to count with the rules' weekdays.
 int WeekdayOf(std::int32_t day) {
-  return static_cast<int>((day % 7 + 13) % 7);
-}
-
-bool IsWeekend(std::int32_t day) {
-  const int weekday = WeekdayOf(day);
-  return weekday == 0 || weekday == 6;
+  return static_cast<int>(date_line::WeekdayOf(day).c_encoding());
 }
 
 // A year's months as day numbers: the first of each month, and January 1 of the year after.
@@ -141,7 +135,7 @@ MonthStarts MonthStartsOf(int y) {
   static constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
                                                    212, 243, 273, 304, 334, 365};
   const auto january_first =
-      static_cast<std::int32_t>((sys_days{year{y} / January / 1} - kEpoch).count());
+      static_cast<std::int32_t>((sys_days{year{y} / January / 1} - date_line::kEpoch).count());
   const int leap = year{y}.is_leap() ? 1 : 0;
   MonthStarts starts;
   for (std::size_t m = 0; m < starts.first.size(); ++m)
@@ -193,15 +187,6 @@ std::int32_t DayOfRule(const HolidayRule& rule, const MonthStarts& months, std::
 }
 
 }  // namespace
-
-namespace holiday_detail {
-int YearOfDay(std::int32_t day) {
-  return static_cast<int>(year_month_day{kEpoch + days{day}}.year());
-}
-bool IsWeekday(std::int32_t day) {
-  return !IsWeekend(day);
-}
-}  // namespace holiday_detail
 
 std::optional<Region> RegionOfTerritory(std::string_view territory) {
   for (const RegionFacts& facts : kRegionTable) {
@@ -258,8 +243,8 @@ YearsHolidays ComputeHolidaysOfYear(Region region, int y) {
   };
   for (std::size_t i = 0; i < count; ++i) {
     Holiday& holiday = holidays[i];
-    if (!IsWeekend(holiday.day)) continue;
-    const bool saturday = WeekdayOf(holiday.day) == 6;
+    if (date_line::IsWeekday(holiday.day)) continue;
+    const bool saturday = date_line::WeekdayOf(holiday.day) == Saturday;
     switch (facts.weekend) {
       case WeekendHoliday::KeptOnNearestWeekday:
         holiday.day += saturday ? -1 : 1;
@@ -267,7 +252,7 @@ YearsHolidays ComputeHolidaysOfYear(Region region, int y) {
         break;
       case WeekendHoliday::KeptOnNextFreeWeekday: {
         std::int32_t day = holiday.day + (saturday ? 2 : 1);
-        while (taken(day) || IsWeekend(day)) ++day;
+        while (taken(day) || !date_line::IsWeekday(day)) ++day;
         holiday.day = day;
         holiday.moved = true;
         break;

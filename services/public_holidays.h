@@ -28,6 +28,7 @@
 #include <optional>
 #include <string_view>
 
+#include "date_line.h"
 #include "date_serial.h"
 
 namespace tessavel {
@@ -118,25 +119,18 @@ void ForEachHolidayKept(Region region, std::int32_t first, std::int32_t last, co
 // The holidays of `region` kept on a weekday from day `first` to day `last`, both included.
 std::int64_t HolidaysKeptBetween(Region region, std::int32_t first, std::int32_t last);
 
-// ---------------------------------------------------------------------------------------------
-// The year of a day number, and whether it is a weekday, as the template needs them.
-namespace holiday_detail {
-int YearOfDay(std::int32_t day);
-bool IsWeekday(std::int32_t day);
-}  // namespace holiday_detail
-
 template <typename Kept>
 void ForEachHolidayKept(Region region, std::int32_t first, std::int32_t last, const Kept& kept) {
   if (last < first) return;
-  const int first_year = holiday_detail::YearOfDay(first);
+  const int first_year = date_line::YearOf(first);
   // A holiday of a year's rules is kept in that year or, moved back from January 1, on December
   // 31 of the year before: the year after the last day's is asked for only where it could be.
-  int last_year = holiday_detail::YearOfDay(last);
-  if (holiday_detail::YearOfDay(last + 1) != last_year) ++last_year;
+  int last_year = date_line::YearOf(last);
+  if (date_line::YearOf(last + 1) != last_year) ++last_year;
   for (int year = first_year; year <= last_year; ++year) {
     for (const Holiday& holiday : HolidaysOfYear(region, year)) {
       if (holiday.day < first || holiday.day > last) continue;
-      if (!holiday_detail::IsWeekday(holiday.day)) continue;
+      if (!date_line::IsWeekday(holiday.day)) continue;
       if (!kept(holiday)) return;
     }
   }

@@ -9,6 +9,7 @@
 #include "date_line.h"
 #include "date_reading.h"
 #include "number_text.h"
+#include "public_holidays.h"
 #include "relative_date.h"
 #include "text_scan.h"
 
@@ -30,9 +31,36 @@ constexpr std::array<std::string_view, 14> kSpanUnits{
     "year", "years",   "month",    "months",  "week",     "weeks",    "day",
     "days", "weekday", "weekdays", "workday", "workdays", "business", "working"};
 
-// The names of the regions whose holidays are known, in one word each, for one mistyped.
-constexpr std::array<std::string_view, 5> kRegionWords{"germany", "england", "wales", "america",
-                                                       "britain"};
+// Every name of a region in one word that a Span reads (kRegionTable), for one mistyped. The names
+// are walked by index and taken by reference: GCC 12 refuses to copy the table's unused (empty)
+// names in a constant expression.
+constexpr bool OneWord(const std::string_view& name) {
+  if (name.empty()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (!IsLetter(name[i])) return false;
+  return true;
+}
+template <typename Take>
+constexpr void ForEachRegionWord(const Take& take) {
+  for (std::size_t region = 0; region < kRegionTable.size(); ++region) {
+    const RegionFacts& facts = kRegionTable[region];
+    for (std::size_t i = 0; i < facts.names.size(); ++i)
+      if (OneWord(facts.names[i])) take(facts.names[i]);
+    for (std::size_t i = 0; i < facts.before.size(); ++i)
+      if (OneWord(facts.before[i])) take(facts.before[i]);
+  }
+}
+constexpr std::size_t CountRegionWords() {
+  std::size_t count = 0;
+  ForEachRegionWord([&count](const std::string_view&) { ++count; });
+  return count;
+}
+constexpr auto kRegionWords = [] {
+  std::array<std::string_view, CountRegionWords()> words{};
+  std::size_t at = 0;
+  ForEachRegionWord([&](const std::string_view& name) { words[at++] = name; });
+  return words;
+}();
 
 // Longer than any date or span as people write them ("Wednesday, September 30, 2026 (week 40 of
 // 2026)" has 47 characters): a paste, which is not explained piece by piece.
@@ -178,21 +206,29 @@ std::string WhyNotATerm(std::string_view count, bool fraction, std::string_view 
          NumberToText(*value / (hours ? 24.0 : 24.0 * 60.0)) + " days";
 }
 
-// Whether `text` holds `lower` (small letters), in any case.
-bool Holds(std::string_view text, std::string_view lower) {
+// Where `text` holds `lower` (small letters), in any case; npos where it does not.
+std::size_t Find(std::string_view text, std::string_view lower) {
   for (std::size_t at = 0; at + lower.size() <= text.size(); ++at)
-    if (text_scan::SameLetters(text.substr(at, lower.size()), lower)) return true;
-  return false;
+    if (text_scan::SameLetters(text.substr(at, lower.size()), lower)) return at;
+  return std::string_view::npos;
+}
+bool Holds(std::string_view text, std::string_view lower) {
+  return Find(text, lower) != std::string_view::npos;
 }
 
 // Words that each read in a span but not together: counting both dates of what is no count of
-// days, a region for weekdays, which are the same everywhere.
+// days; weekdays given a region, which would read as business days there.
 std::string WhyNotTogether(std::string_view text) {
   if (Holds(text, "counting both") || Holds(text, "inclusive"))
     return "counting both dates counts whole days, weekdays or business days alone, from 1";
-  if (Holds(text, "weekday") && (Holds(text, " in ") || Holds(text, " us ")))
-    return "weekdays are Monday to Friday everywhere; business days in a region skip its "
-           "holidays";
+  if (const std::size_t at = Find(text, "weekday"); at != std::string_view::npos) {
+    std::string business(text);
+    business.replace(at, 7, "business day");
+    const auto span = ReadCalendarSpan(business);
+    if (span && span->region)
+      return "weekdays are Monday to Friday everywhere; business days in a region skip its "
+             "holidays";
+  }
   return {};
 }
 

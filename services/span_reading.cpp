@@ -1,5 +1,6 @@
 // Reading a span in calendar terms: ISO 8601 durations and terms such as "1 year, 2 months".
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -262,9 +263,6 @@ bool TakeCountingBoth(Scanner& scan) {
 std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
   std::array<bool, kUnits> seen{};
   int terms = 0;
-  Unit last_unit = Unit::Days;
-  double last_count = 0;
-  bool last_fraction = false;
   while (true) {
     // A count: digits, with a point only where the unit allows a fraction (checked below).
     const Count count = scan.TakeCount(true);
@@ -279,9 +277,6 @@ std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
     if (!fraction_allowed && count.fraction) return std::nullopt;
     if (!SetCount(span, *unit, CountValue(count), seen)) return std::nullopt;
     span.region = region_before;
-    last_unit = *unit;
-    last_count = CountValue(count);
-    last_fraction = count.fraction;
     ++terms;
     scan.SkipBlanks();
     // After business days, the region that they are counted in: "in the US", "in England".
@@ -303,9 +298,12 @@ std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
   // Weekdays stand alone.
   if (span.in_weekdays && terms > 1) return std::nullopt;
   // Counting both dates counts whole days, weekdays or business days alone, from 1.
-  if (span.counting_both && (terms > 1 || last_unit == Unit::Years || last_unit == Unit::Months ||
-                             last_unit == Unit::Weeks || last_fraction || last_count < 1))
-    return std::nullopt;
+  if (span.counting_both) {
+    const double count = span.in_weekdays ? span.weekdays : span.days;
+    if (terms > 1 || span.years != 0 || span.months != 0 || span.weeks != 0 || count < 1 ||
+        std::floor(count) != count)
+      return std::nullopt;
+  }
   return span;
 }
 

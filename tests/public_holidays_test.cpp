@@ -150,7 +150,7 @@ TEST(AddBusinessDays, LaysEachCountAsADayByDayCountWouldFromEveryDay) {
     const std::int32_t last = Day(2026, 6, 30);
     std::map<std::int32_t, bool> business;
     for (std::int32_t day = first - 400; day <= last + 400; ++day)
-      business[day] = holiday_detail::IsWeekday(day);
+      business[day] = IsBusinessDay(DateValue{static_cast<double>(day)}, std::nullopt);
     for (int year = 2014; year <= 2028; ++year)
       for (const Holiday& holiday : HolidaysOfYear(facts.region, year))
         if (business.count(holiday.day)) business[holiday.day] = false;

@@ -8,6 +8,11 @@
 #include "text_fitting.h"
 
 namespace tessavel {
+
+void UseUserSettings(std::string_view short_date_pattern, std::string_view territory) {
+  SetUserDateForm(DateFormFromPattern(short_date_pattern));
+  SetUserRegion(RegionOfTerritory(territory));
+}
 namespace {
 
 double TablePoints(Box box) {

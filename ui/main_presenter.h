@@ -32,6 +32,13 @@
 
 namespace tessavel {
 
+// The user's own settings, as each front end reads them from its system before the main window's
+// Load: the order of dates from the short date pattern (services/date_order.h), and the region
+// whose holidays business days skip from the territory (services/public_holidays.h). An empty
+// pattern is month first; an empty or unknown territory names no region.
+//   UseUserSettings("dd.MM.yyyy", "DE")   25.12.2026, business days less Germany's holidays
+void UseUserSettings(std::string_view short_date_pattern, std::string_view territory);
+
 class MainPresenter final : private CalculateWindow {
  public:
   explicit MainPresenter(MainView& view) : view_(view) {}

@@ -19,7 +19,6 @@
 #include "focus_style.h"
 #include "qt_message_box.h"
 #include "qt_pictures.h"
-#include "services/public_holidays.h"
 #include "ui/layout_queries.h"
 #include "ui/screen_placement.h"
 
@@ -39,27 +38,19 @@ QAccessibleInterface* MainWindowAccessible(const QString& class_name, QObject* o
   return nullptr;
 }
 
-// The order in which the user writes dates, from the system's locale (LC_ALL, LC_TIME, LANG):
-// its short date pattern. The C and POSIX locales name none: month first.
-DateForm SystemDateForm() {
+// The user's settings from the system's locale (LC_ALL, LC_TIME, LANG): its short date pattern
+// and its territory. The C and POSIX locales name neither: month first, and no region.
+void UseSystemLocale() {
   const QLocale locale = QLocale::system();
-  if (locale.language() == QLocale::C) return {};
-  return DateFormFromPattern(locale.dateFormat(QLocale::ShortFormat).toStdString());
-}
-
-// The region whose holidays business days skip, from the territory of the same locale; the C
-// and POSIX locales name none.
-std::optional<Region> SystemRegion() {
-  const QLocale locale = QLocale::system();
-  if (locale.language() == QLocale::C) return std::nullopt;
-  return RegionOfTerritory(QLocale::territoryToCode(locale.territory()).toStdString());
+  if (locale.language() == QLocale::C) return UseUserSettings({}, {});
+  UseUserSettings(locale.dateFormat(QLocale::ShortFormat).toStdString(),
+                  QLocale::territoryToCode(locale.territory()).toStdString());
 }
 
 }  // namespace
 
 MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
-  SetUserDateForm(SystemDateForm());
-  SetUserRegion(SystemRegion());
+  UseSystemLocale();
   static const bool accessible_installed = [] {
     QAccessible::installFactory(MainWindowAccessible);
     return true;

@@ -6,7 +6,6 @@
 #include "listeners.h"
 #include "message_dialog.h"
 #include "page_view.h"
-#include "services/public_holidays.h"
 #include "web_clock.h"
 
 namespace tessavel::web {
@@ -61,10 +60,8 @@ class Page final : public Listeners::Room, private ProgramEnd {
     about_.ListenTo(listeners_);
     message_.ListenTo(listeners_);
     listeners_.Listen(page_ids::kStartAgain, "click", *this, kStartAgain);
-    // Dates read and written in the order of the browser's language.
-    SetUserDateForm(DateFormFromPattern(dom::DatePattern()));
-    // Business days skip the holidays of the browser language's territory.
-    SetUserRegion(RegionOfTerritory(dom::Territory()));
+    // Dates in the order of the browser's language, business days less its territory's holidays.
+    UseUserSettings(dom::DatePattern(), dom::Territory());
     main_.Load();
     dom::MarkReady();
 #ifdef TESSAVEL_SERVICE_WORKER

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "core/identity.h"
-#include "services/public_holidays.h"
 #include "text_conversion.h"
 #include "ui/control_ids.h"
 #include "ui/layout_queries.h"
@@ -39,25 +38,14 @@ int TextRoom(HWND box) {
   return client.right - client.left - LOWORD(margins) - HIWORD(margins) - 1;
 }
 
-// The order in which the user writes dates, from the user's regional settings: their short date
-// pattern ("M/d/yyyy", "dd/MM/yyyy", "dd.MM.yyyy", "yyyy/MM/dd").
-DateForm UserRegionDateForm() {
-  wchar_t pattern[80] = {};
-  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SSHORTDATE, pattern, 80) <= 0) return {};
+// One of the user's regional settings, in ASCII (a character beyond it as '?'); "" where Windows
+// gives none.
+std::string UserSetting(LCTYPE setting) {
+  wchar_t value[80] = {};
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, setting, value, 80) <= 0) return {};
   std::string narrow;
-  for (const wchar_t* c = pattern; *c; ++c) narrow += *c < 0x80 ? static_cast<char>(*c) : '?';
-  return DateFormFromPattern(narrow);
-}
-
-// The region whose holidays business days skip, from the country of the same regional settings
-// ("US", "GB", "DE").
-std::optional<Region> UserRegionOfSettings() {
-  wchar_t code[10] = {};
-  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SISO3166CTRYNAME, code, 10) <= 0)
-    return std::nullopt;
-  std::string narrow;
-  for (const wchar_t* c = code; *c; ++c) narrow += *c < 0x80 ? static_cast<char>(*c) : '?';
-  return RegionOfTerritory(narrow);
+  for (const wchar_t* c = value; *c; ++c) narrow += *c < 0x80 ? static_cast<char>(*c) : '?';
+  return narrow;
 }
 
 }  // namespace
@@ -66,8 +54,9 @@ MainWindow::MainWindow(std::function<void()> after_first_paint)
     : LayoutWindow(layout::kMainWindow, L"TessavelMain", Frame{WS_OVERLAPPEDWINDOW, 0, nullptr},
                    FactsOf(Box::FromDate).control),
       after_first_paint_(std::move(after_first_paint)) {
-  SetUserDateForm(UserRegionDateForm());
-  SetUserRegion(UserRegionOfSettings());
+  // The short date pattern ("M/d/yyyy", "dd.MM.yyyy", "yyyy/MM/dd") and the country ("US", "GB",
+  // "DE") of the user's regional settings.
+  UseUserSettings(UserSetting(LOCALE_SSHORTDATE), UserSetting(LOCALE_SISO3166CTRYNAME));
   presenter_.Load();
 }
 
