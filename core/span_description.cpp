@@ -83,14 +83,16 @@ BusinessTold TellBusinessDays(const CalendarSpan* span) {
   return {UserRegion(), false};
 }
 
-// A holiday as it is named among the days skipped: "Christmas Day (Friday, December 25, 2026)",
-// or, kept on a weekday instead of its own weekend day, "Independence Day (observed Friday, July
-// 3, 2026)".
-std::string HolidayWords(const Holiday& holiday) {
-  std::string text(holiday.name);
+// The holidays of a day as they are named among the days skipped: "Christmas Day (Friday, December
+// 25, 2026)", "Labour Day and Ascension Day (Thursday, May 1, 2008)", or, kept on a weekday
+// instead of its own weekend day, "Independence Day (observed Friday, July 3, 2026)".
+std::string HolidayWords(const HolidaysOnDay& on_day) {
+  std::vector<std::string> names;
+  for (const Holiday& holiday : on_day) names.emplace_back(holiday.name);
+  std::string text = JoinSaid(names);
   text += " (";
-  if (holiday.moved) text += texts::kObserved;
-  text += DateWithWeekday(DateValue{static_cast<double>(holiday.day)});
+  if (on_day.Moved()) text += texts::kObserved;
+  text += DateWithWeekday(DateValue{static_cast<double>(on_day.day)});
   return text + ')';
 }
 
@@ -105,8 +107,8 @@ std::string BusinessDaysWords(DateValue earlier, DateValue later, std::int64_t w
   const auto last = static_cast<std::int32_t>(later.serial);
   std::vector<std::string> named;
   std::int64_t skipped = 0;
-  ForEachHolidayKept(region, first, last, [&](const Holiday& holiday) {
-    if (named.size() < texts::kHolidaysNamed) named.push_back(HolidayWords(holiday));
+  ForEachDayKept(region, first, last, [&](const HolidaysOnDay& on_day) {
+    if (named.size() < texts::kHolidaysNamed) named.push_back(HolidayWords(on_day));
     ++skipped;
     return true;
   });

@@ -18,12 +18,15 @@ std::int32_t Day(DateValue value) {
 std::optional<DateValue> AddBusinessDays(DateValue value, double count, Region region) {
   // The weekdays are laid first; then the holidays are walked in order from the date, a year's
   // rules at a time, and each one kept on a weekday before the day reached puts that day one
-  // weekday further on. The walk ends at the first holiday past the day reached.
+  // weekday further on, once a day however many holidays it holds. The walk ends at the first
+  // holiday past the day reached.
   auto reached = AddWeekdays(value, count);
   if (!reached || count == 0) return reached;
   const std::int32_t from = Day(value);
   const int step = count > 0 ? 1 : -1;
   double skipped = 0;
+  // Two holidays of one day come one after the other: the day is skipped for the first alone.
+  std::int32_t skipped_last = from;
   // A year's rules keep its holidays in that year, or on December 31 of the year before (a New
   // Year's Day moved back): back from a date, the rules of the year after may keep one before it.
   int year = date_line::YearOf(from) + (step < 0 ? 1 : 0);
@@ -32,9 +35,10 @@ std::optional<DateValue> AddBusinessDays(DateValue value, double count, Region r
     for (std::size_t i = 0; i < holidays.count; ++i) {
       const Holiday& holiday = holidays.holidays[step > 0 ? i : holidays.count - 1 - i];
       if (step > 0 ? holiday.day <= from : holiday.day >= from) continue;
-      if (!date_line::IsWeekday(holiday.day)) continue;
+      if (!date_line::IsWeekday(holiday.day) || holiday.day == skipped_last) continue;
       if (step > 0 ? holiday.day > Day(*reached) : holiday.day < Day(*reached)) return reached;
       skipped += step;
+      skipped_last = holiday.day;
       reached = AddWeekdays(value, count + skipped);
       if (!reached) return std::nullopt;
     }

@@ -293,7 +293,7 @@ const YearsHolidays& HolidaysOfYear(Region region, int y) {
 
 std::int64_t HolidaysKeptBetween(Region region, std::int32_t first, std::int32_t last) {
   std::int64_t count = 0;
-  ForEachHolidayKept(region, first, last, [&](const Holiday&) {
+  ForEachDayKept(region, first, last, [&](const HolidaysOnDay&) {
     ++count;
     return true;
   });

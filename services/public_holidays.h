@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "date_line.h"
 #include "date_serial.h"
@@ -109,31 +110,60 @@ struct YearsHolidays {
 // The answer is kept until the same slot is asked for another year: use it before asking again.
 const YearsHolidays& HolidaysOfYear(Region region, int year);
 
-// Calls `kept(holiday)` for each holiday of `region` kept on a weekday (Monday to Friday) from day
-// `first` to day `last`, both included, in the order of their days; stops early where `kept`
-// returns false. `kept` asks for no holidays itself, as HolidaysOfYear's answer is walked
-// meanwhile. Its cost grows with the years between the two days, not with the days.
-template <typename Kept>
-void ForEachHolidayKept(Region region, std::int32_t first, std::int32_t last, const Kept& kept);
+// The holidays kept on one weekday: one, or several where two rules give the same day (Labour Day
+// and Ascension Day, both Thursday, May 1, 2008, in Germany). A business day is skipped once for
+// the day, however many holidays it holds.
+inline constexpr std::size_t kMostHolidaysADay = 4;
+struct HolidaysOnDay {
+  std::int32_t day = 0;
+  std::array<Holiday, kMostHolidaysADay> holidays{};
+  std::size_t count = 0;
+  const Holiday* begin() const { return holidays.data(); }
+  const Holiday* end() const { return holidays.data() + count; }
+  // Kept on a weekday instead of its own weekend day: every holiday of the day is.
+  bool Moved() const {
+    for (const Holiday& holiday : *this)
+      if (!holiday.moved) return false;
+    return true;
+  }
+};
 
-// The holidays of `region` kept on a weekday from day `first` to day `last`, both included.
+// Calls `kept(day)` (a HolidaysOnDay) for each weekday (Monday to Friday) from day `first` to day
+// `last`, both included, that holds a holiday of `region`, in the order of the days, once a day;
+// stops early where `kept` returns false. `kept` asks for no holidays itself, as HolidaysOfYear's
+// answer is walked meanwhile. Its cost grows with the years between the two days, not the days.
+template <typename Kept>
+void ForEachDayKept(Region region, std::int32_t first, std::int32_t last, const Kept& kept);
+
+// The weekdays from day `first` to day `last`, both included, that hold a holiday of `region`:
+// a day of two holidays is one day.
 std::int64_t HolidaysKeptBetween(Region region, std::int32_t first, std::int32_t last);
 
 template <typename Kept>
-void ForEachHolidayKept(Region region, std::int32_t first, std::int32_t last, const Kept& kept) {
+void ForEachDayKept(Region region, std::int32_t first, std::int32_t last, const Kept& kept) {
   if (last < first) return;
   const int first_year = date_line::YearOf(first);
   // A holiday of a year's rules is kept in that year or, moved back from January 1, on December
   // 31 of the year before: the year after the last day's is asked for only where it could be.
   int last_year = date_line::YearOf(last);
   if (date_line::YearOf(last + 1) != last_year) ++last_year;
+  // Each year's holidays come in the order of their days, and a year's rules keep none after the
+  // first day that the next year's keep: the holidays of one day come one after another, even
+  // where two years' rules give them.
+  HolidaysOnDay on_day;
   for (int year = first_year; year <= last_year; ++year) {
     for (const Holiday& holiday : HolidaysOfYear(region, year)) {
       if (holiday.day < first || holiday.day > last) continue;
       if (!date_line::IsWeekday(holiday.day)) continue;
-      if (!kept(holiday)) return;
+      if (on_day.count > 0 && holiday.day != on_day.day) {
+        if (!kept(std::as_const(on_day))) return;
+        on_day.count = 0;
+      }
+      on_day.day = holiday.day;
+      if (on_day.count < on_day.holidays.size()) on_day.holidays[on_day.count++] = holiday;
     }
   }
+  if (on_day.count > 0) kept(std::as_const(on_day));
 }
 
 }  // namespace tessavel

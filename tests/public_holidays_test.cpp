@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/box_words.h"
 #include "core/date_description.h"
@@ -141,38 +142,81 @@ TEST(RegionOfTerritory, NamesTheRegionOfALocalesTerritory) {
   EXPECT_EQ(RegionOfTerritory("USA"), std::nullopt);
 }
 
-// Business days laid and counted, against a count day by day, from every day of eleven years
-// around their ends, forwards and back, in each region.
+// Business days laid and counted, against a count day by day, from every day of every year from
+// each region's first to 2100, forwards and back.
 TEST(AddBusinessDays, LaysEachCountAsADayByDayCountWouldFromEveryDay) {
   for (const RegionFacts& facts : kRegionTable) {
     SCOPED_TRACE(facts.said_as);
-    const std::int32_t first = Day(2015, 6, 1);
-    const std::int32_t last = Day(2026, 6, 30);
-    std::map<std::int32_t, bool> business;
-    for (std::int32_t day = first - 400; day <= last + 400; ++day)
-      business[day] = IsBusinessDay(DateValue{static_cast<double>(day)}, std::nullopt);
-    for (int year = 2014; year <= 2028; ++year)
+    const std::int32_t first = Day(facts.first_year, 1, 1);
+    const std::int32_t last = Day(2100, 12, 31);
+    // Whether each day from 100 days before the first to 100 after the last is a business day.
+    const std::int32_t origin = first - 100;
+    std::vector<bool> business(static_cast<std::size_t>(last + 100 - origin + 1));
+    for (std::size_t i = 0; i < business.size(); ++i)
+      business[i] = date_line::IsWeekday(origin + static_cast<std::int32_t>(i));
+    for (int year = facts.first_year; year <= 2101; ++year)
       for (const Holiday& holiday : HolidaysOfYear(facts.region, year))
-        if (business.count(holiday.day)) business[holiday.day] = false;
+        if (holiday.day >= origin &&
+            holiday.day - origin < static_cast<std::int32_t>(business.size()))
+          business[static_cast<std::size_t>(holiday.day - origin)] = false;
+    const auto is_business = [&](std::int32_t day) {
+      return business[static_cast<std::size_t>(day - origin)];
+    };
     for (std::int32_t day = first; day <= last; ++day) {
       for (const int count : {1, 2, 5, 10, 23}) {
         for (const int direction : {+1, -1}) {
           std::int32_t expected = day;
           for (int left = count; left > 0;)
-            if (business[expected += direction]) --left;
+            if (is_business(expected += direction)) --left;
           const auto laid =
               AddBusinessDays(DateValue{static_cast<double>(day)}, direction * count, facts.region);
           ASSERT_TRUE(laid);
           ASSERT_EQ(laid->serial, expected) << day << " " << direction * count;
           // Counted after the earlier day up to and including the later: back from a day that is
           // no business day, that day is not among them.
-          const int counted = direction > 0 || business[day] ? count : count - 1;
+          const int counted = direction > 0 || is_business(day) ? count : count - 1;
           ASSERT_EQ(BusinessDaysBetween(DateValue{static_cast<double>(day)}, *laid, facts.region),
                     counted);
         }
       }
     }
   }
+}
+
+// A weekday that holds two holidays is one day skipped, laid and counted both ways, on every such
+// day of every region to 9999; there are such days (Labour Day and Ascension Day, both May 1,
+// 2008, in Germany).
+TEST(AddBusinessDays, SkipsADayOfTwoHolidaysOnce) {
+  int days_of_two = 0;
+  for (const RegionFacts& facts : kRegionTable) {
+    SCOPED_TRACE(facts.said_as);
+    ForEachDayKept(facts.region, Day(facts.first_year, 1, 1), Day(9999, 12, 31),
+                   [&](const HolidaysOnDay& on_day) {
+                     if (on_day.count < 2) return true;
+                     ++days_of_two;
+                     const DateValue day{static_cast<double>(on_day.day)};
+                     EXPECT_FALSE(IsBusinessDay(day, facts.region));
+                     // The business days on either side of it.
+                     DateValue before = day;
+                     DateValue after = day;
+                     while (!IsBusinessDay(before, facts.region)) before.serial -= 1;
+                     while (!IsBusinessDay(after, facts.region)) after.serial += 1;
+                     EXPECT_EQ(AddBusinessDays(before, 1, facts.region), after) << on_day.day;
+                     EXPECT_EQ(AddBusinessDays(after, -1, facts.region), before) << on_day.day;
+                     EXPECT_EQ(BusinessDaysBetween(before, after, facts.region), 1) << on_day.day;
+                     EXPECT_EQ(HolidaysKeptBetween(facts.region, on_day.day, on_day.day), 1);
+                     return true;
+                   });
+  }
+  EXPECT_GT(days_of_two, 0);
+  // Germany's: Labour Day and Ascension Day, May 1, 2008, named together.
+  std::vector<std::string_view> names;
+  ForEachDayKept(Region::Germany, Day(2008, 5, 1), Day(2008, 5, 1),
+                 [&](const HolidaysOnDay& on_day) {
+                   for (const Holiday& holiday : on_day) names.push_back(holiday.name);
+                   return true;
+                 });
+  EXPECT_EQ(names, (std::vector<std::string_view>{"Labour Day", "Ascension Day"}));
 }
 
 TEST(AddBusinessDays, SkipsTheHolidaysOfTheRegion) {
@@ -225,6 +269,11 @@ TEST(MoveBySpan, LaysBusinessDaysInTheirRegionAndCountsBothDates) {
       {Region::UnitedStates, "1 business day counting both dates", Date(2026, 12, 25), +1,
        Date(2026, 12, 28)},
       {std::nullopt, "5 weekdays counting both dates", Date(2026, 12, 14), +1, Date(2026, 12, 18)},
+      // Thursday, May 1, 2008 is Labour Day and Ascension Day in Germany: one day skipped.
+      {std::nullopt, "1 business day in Germany", Date(2008, 4, 30), +1, Date(2008, 5, 2)},
+      {std::nullopt, "1 business day in Germany", Date(2008, 5, 2), -1, Date(2008, 4, 30)},
+      {Region::Germany, "2 business days counting both dates", Date(2008, 4, 30), +1,
+       Date(2008, 5, 2)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.span);
@@ -286,6 +335,10 @@ TEST(SpanBoxDescription, NamesTheBusinessDaysAndTheHolidaysSkipped) {
        "9 business days in England and Wales, 9 counting both, skipping Christmas Day (Friday, "
        "December 25, 2026), Boxing Day (observed Monday, December 28, 2026) and New Year's Day "
        "(Friday, January 1, 2027))"},
+      // A day of two holidays is one business day skipped, its holidays named together.
+      {Region::Germany, "04/30/2008", "05/02/2008", "",
+       "2 days later; 3 counting both dates (2 weekdays, 3 counting both; 1 business day in "
+       "Germany, 2 counting both, skipping Labour Day and Ascension Day (Thursday, May 1, 2008))"},
       // Past three, the rest as a number.
       {Region::Germany, "04/01/2026", "06/01/2026", "",
        "2 months later; 62 days counting both dates (8 weeks and 5 days; 43 weekdays, 44 counting "

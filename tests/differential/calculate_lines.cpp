@@ -13,7 +13,8 @@
 //
 // With --holidays FIRST LAST it reads nothing and writes, for each day from the first of January
 // of the year FIRST to the last of December of LAST that is a weekday kept as a holiday of the
-// region, the day as yyyy-mm-dd and the holiday's name apart by a tab.
+// region, the day as yyyy-mm-dd and the name of each holiday kept on it, apart by tabs (a day of
+// two holidays is one line with both names).
 //
 // --region TERRITORY first ("US", "GB", "DE") gives the user's own region, whose holidays
 // business days skip; without it, none.
@@ -99,13 +100,13 @@ void WriteHolidays(int first_year, int last_year) {
   const auto first = tessavel::BuildDate(static_cast<std::int16_t>(first_year), 1, 1);
   const auto last = tessavel::BuildDate(static_cast<std::int16_t>(last_year), 12, 31);
   if (!region || !first || !last) return;
-  tessavel::ForEachHolidayKept(
+  tessavel::ForEachDayKept(
       *region, static_cast<std::int32_t>(first->serial), static_cast<std::int32_t>(last->serial),
-      [](const tessavel::Holiday& holiday) {
-        const std::string text =
-            tessavel::FormatDateValue(tessavel::DateValue{static_cast<double>(holiday.day)},
-                                      {tessavel::DateOrder::YearFirst, '-'});
-        std::cout << text << '\t' << holiday.name << '\n';
+      [](const tessavel::HolidaysOnDay& on_day) {
+        std::cout << tessavel::FormatDateValue(tessavel::DateValue{static_cast<double>(on_day.day)},
+                                               {tessavel::DateOrder::YearFirst, '-'});
+        for (const tessavel::Holiday& holiday : on_day) std::cout << '\t' << holiday.name;
+        std::cout << '\n';
         return true;
       });
 }
