@@ -66,12 +66,16 @@ TEST(HolidaysOfYear, KeepsEachHolidayOnTheDayTheLawGives) {
       {kUs, 2026, 11, 26, "Thanksgiving Day", false},
       {kUs, 2026, 5, 25, "Memorial Day", false},
       {kUs, 1970, 12, 25, nullptr, false},  // before the first year: not known
+      {kUs, 1971, 1, 1, "New Year's Day", false},
       {kEngland, 2021, 12, 27, "Christmas Day", true},
       {kEngland, 2021, 12, 28, "Boxing Day", true},
       {kEngland, 2022, 12, 26, "Boxing Day", false},
       {kEngland, 2022, 12, 27, "Christmas Day", true},
       {kEngland, 2026, 12, 28, "Boxing Day", true},
       {kEngland, 2022, 1, 3, "New Year's Day", true},
+      // A Sunday's substitute is the Monday: New Year's Day 2023.
+      {kEngland, 2023, 1, 2, "New Year's Day", true},
+      {kEngland, 2023, 1, 3, nullptr, false},
       {kEngland, 1995, 5, 8, "Early May bank holiday", false},
       {kEngland, 1995, 5, 1, nullptr, false},
       {kEngland, 1999, 12, 31, "Millennium Day", false},
@@ -92,6 +96,8 @@ TEST(HolidaysOfYear, KeepsEachHolidayOnTheDayTheLawGives) {
       {kEngland, 2026, 4, 3, "Good Friday", false},
       {kEngland, 2026, 4, 6, "Easter Monday", false},
       {kEngland, 1977, 12, 26, nullptr, false},
+      {kEngland, 1978, 1, 2, "New Year's Day", true},
+      {kEngland, 1978, 5, 1, "Early May bank holiday", false},
       {kGermany, 2017, 10, 31, "Reformation Day", false},
       {kGermany, 2018, 10, 31, nullptr, false},
       {kGermany, 1994, 11, 16, "Day of Repentance and Prayer", false},
@@ -100,6 +106,8 @@ TEST(HolidaysOfYear, KeepsEachHolidayOnTheDayTheLawGives) {
       {kGermany, 2026, 5, 25, "Whit Monday", false},
       {kGermany, 1990, 10, 3, "German Unity Day", false},
       {kGermany, 1989, 10, 3, nullptr, false},
+      {kGermany, 1989, 12, 25, nullptr, false},
+      {kGermany, 1990, 1, 1, "New Year's Day", false},
       // A weekend holiday is not moved: Christmas Day 2027, a Saturday, is kept on no weekday.
       {kGermany, 2027, 12, 27, nullptr, false},
   };
@@ -117,12 +125,16 @@ TEST(HolidaysOfYear, KeepsEachHolidayOnTheDayTheLawGives) {
   }
 }
 
-// Easter Sunday by the Gregorian computus, at its earliest, its latest and on ordinary years.
+// Easter Sunday by the Gregorian computus, at its earliest, its latest, on ordinary years and in
+// far centuries, whose solar and lunar corrections a slip in the computus gets wrong first (the
+// far years as python-dateutil's own computus gives them).
 TEST(HolidaysOfYear, FindsEasterSunday) {
   const struct {
     int year, month, day;
-  } easters[] = {{2000, 4, 23}, {2024, 3, 31}, {2025, 4, 20}, {2026, 4, 5},
-                 {2038, 4, 25}, {2285, 3, 22}, {2011, 4, 24}, {9999, 3, 28}};
+  } easters[] = {{2000, 4, 23}, {2024, 3, 31}, {2025, 4, 20}, {2026, 4, 5},  {2038, 4, 25},
+                 {2285, 3, 22}, {2011, 4, 24}, {9999, 3, 28}, {1990, 4, 15}, {2008, 3, 23},
+                 {2100, 3, 28}, {2500, 4, 18}, {3000, 4, 13}, {4200, 4, 20}, {5555, 4, 17},
+                 {6000, 4, 23}, {7777, 4, 6},  {8500, 3, 28}, {9000, 3, 23}, {9998, 4, 5}};
   for (const auto& easter : easters) {
     SCOPED_TRACE(easter.year);
     const std::int32_t sunday = Day(easter.year, easter.month, easter.day);
@@ -274,6 +286,10 @@ TEST(MoveBySpan, LaysBusinessDaysInTheirRegionAndCountsBothDates) {
       {std::nullopt, "1 business day in Germany", Date(2008, 5, 2), -1, Date(2008, 4, 30)},
       {Region::Germany, "2 business days counting both dates", Date(2008, 4, 30), +1,
        Date(2008, 5, 2)},
+      // Past Boxing Day 2022 (its own Monday), Christmas's substitute (Tuesday) and New Year's
+      // Day's (Monday, January 2, 2023).
+      {std::nullopt, "1 business day in England", Date(2022, 12, 30), +1, Date(2023, 1, 3)},
+      {std::nullopt, "1 business day in England", Date(2023, 1, 3), -1, Date(2022, 12, 30)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.span);
