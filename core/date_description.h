@@ -81,5 +81,9 @@ std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
 //   "1.5 months" -> "Ctrl+Z in the Span brings back your “1.5 months”, which Enter
 //             replaced."
 std::string DescribeSpanReplaced(std::string_view span_text);
+// Once Enter has emptied the Span that the user typed before a message (all three boxes filled,
+// and a date in error), how to get it back:
+//   "90"  -> "Ctrl+Z in the Span brings back your 90 days, which Enter took out."
+std::string DescribeSpanEmptied(std::string_view span_text);
 
 }  // namespace tessavel

@@ -344,12 +344,26 @@ std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
   return text;
 }
 
-std::string DescribeSpanReplaced(std::string_view span_text) {
+namespace {
+
+// "Ctrl+Z in the Span brings back your 90 days" and how Enter took it: the span in its own terms,
+// or the text as typed where it is no span.
+std::string BringsBack(std::string_view span_text, std::string_view how) {
   const auto span = ReadSpanInTerms(span_text);
   std::string text = std::string(texts::kCtrlZBringsBack);
   text += span ? SpanTerms(*span) : "\u201c" + std::string(span_text) + "\u201d";
-  text += texts::kWhichEnterReplaced;
+  text += how;
   return text;
+}
+
+}  // namespace
+
+std::string DescribeSpanReplaced(std::string_view span_text) {
+  return BringsBack(span_text, texts::kWhichEnterReplaced);
+}
+
+std::string DescribeSpanEmptied(std::string_view span_text) {
+  return BringsBack(span_text, texts::kWhichEnterTookOut);
 }
 
 }  // namespace tessavel

@@ -62,6 +62,9 @@ inline constexpr std::string_view kBeforeTheFromDate = " before the From Date";
 inline constexpr std::string_view kEmptyTheToDateFirst = ", empty the To Date first";
 inline constexpr std::string_view kCtrlZBringsBack = "Ctrl+Z in the Span brings back your ";
 inline constexpr std::string_view kWhichEnterReplaced = ", which Enter replaced.";
+// All three boxes filled and a date in error: the Span emptied before the message.
+//   "Ctrl+Z in the Span brings back your 90 days, which Enter took out."
+inline constexpr std::string_view kWhichEnterTookOut = ", which Enter took out.";
 
 // What the program is, in a line: the web page's description and its manifest's.
 inline constexpr std::string_view kDescription =

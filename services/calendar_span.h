@@ -21,15 +21,16 @@
 //               "10 business days in the US", "in England", "in Germany", "10 US business days"
 //               (kRegionTable's names); where none is named, the user's own
 //   Terms are separated by blanks, a comma, "and", a comma and "and", or nothing: "1 year, 2
-//   months and 3 days", "1y2mo3d". Each unit at most once, in any order. Counts are digits; a
-//   decimal fraction only for weeks and days ("1.5 weeks"; "1.5 months" is not a span: a month's
-//   length depends on the month); no grouping commas (a comma separates terms). Weekdays stand
-//   alone: no other unit beside them.
-//   Counting both dates: after days, weekdays or business days alone, whole and from 1, "counting
-//   both dates" (or "counting both days", "inclusive") counts the date that the span is laid from
-//   as its first: "12 days counting both dates" lays 11 days.
-//   Not spans: "3 minutes", "1 year -2 months", "10 weekdays 1 day", "1,000 days", "P", "PT12H".
-//   A plain number is not read here: the Span box reads it as days first.
+//   months and 3 days", "1y2mo3d". Each unit at most once, in any order. Counts are digits, or
+//   words apart from their unit by a blank ("a" or "an" for one, one to twelve: "a week", "two
+//   months", "1 year and a day"); a decimal fraction only for weeks and days ("1.5 weeks"; "1.5
+//   months" is not a span: a month's length depends on the month); no grouping commas (a comma
+//   separates terms). Weekdays stand alone: no other unit beside them. Counting both dates: after
+//   days, weekdays or business days alone, whole and from 1, "counting both dates" (or "counting
+//   both days", "inclusive") counts the date that the span is laid from as its first: "12 days
+//   counting both dates" lays 11 days. Not spans: "3 minutes", "1 year -2 months", "10 weekdays 1
+//   day", "1,000 days", "P", "PT12H". A plain number is not read here: the Span box reads it as
+//   days first.
 //
 // Laying a span (MoveBySpan) from a date, forwards (+1) or back (-1):
 //   years and months as one count of months, laid from the date and kept to the month's last day

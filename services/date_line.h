@@ -155,4 +155,15 @@ inline int YearOf(double day_number) {
   return static_cast<int>(CivilDate(day_number).year());
 }
 
+// The ending of the ordinal of `number` in English, in small letters: "st" for 1, 21 and 31,
+// "nd" for 2 and 22, "rd" for 3 and 23, "th" for the rest (11th, 12th, 13th among them).
+constexpr std::string_view OrdinalEnding(int number) {
+  if (number % 100 / 10 != 1) {
+    if (number % 10 == 1) return "st";
+    if (number % 10 == 2) return "nd";
+    if (number % 10 == 3) return "rd";
+  }
+  return "th";
+}
+
 }  // namespace tessavel::date_line

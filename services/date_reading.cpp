@@ -23,17 +23,6 @@ struct Part {
   bool ordinal = false;  // a number with its ordinal's ending: "25th", "1st"
 };
 
-// The ending of the ordinal of `number` in English, in small letters: "st" for 1, 21 and 31,
-// "nd" for 2 and 22, "rd" for 3 and 23, "th" for the rest (11th, 12th, 13th among them).
-std::string_view OrdinalEnding(int number) {
-  if (number % 100 / 10 != 1) {
-    if (number % 10 == 1) return "st";
-    if (number % 10 == 2) return "nd";
-    if (number % 10 == 3) return "rd";
-  }
-  return "th";
-}
-
 struct TypedDate {
   int month = 0;
   int day = 0;
@@ -69,7 +58,7 @@ std::size_t SplitParts(std::string_view text, std::array<Part, 3>& parts) {
       }
       part.digits = static_cast<int>(i - start);
       // A day's ordinal ending, the right one for the number, as a word's end: "25th".
-      const std::string_view ending = OrdinalEnding(part.value);
+      const std::string_view ending = date_line::OrdinalEnding(part.value);
       if (i + 2 <= text.size() && text_scan::SameLetters(text.substr(i, 2), ending) &&
           (i + 2 == text.size() || !IsLetter(text[i + 2]))) {
         part.ordinal = true;

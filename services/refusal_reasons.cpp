@@ -189,6 +189,31 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> lower)
                      [&](std::string_view each) { return text_scan::SameLetters(word, each); });
 }
 
+// A day with the ending of another ordinal than its own, where its own makes the text a date:
+// "Dec 25st" -> "25th, not 25st".
+std::string WrongOrdinal(std::string_view text, DateValue today) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IsDigit(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    int number = 0;
+    while (i < text.size() && IsDigit(text[i])) number = number * 10 + (text[i++] - '0');
+    if (i - start > 2 || i + 2 > text.size() || (i + 2 < text.size() && IsLetter(text[i + 2])))
+      continue;
+    const std::string_view ending = text.substr(i, 2);
+    const std::string_view own = date_line::OrdinalEnding(number);
+    if (!OneOf(ending, {"st", "nd", "rd", "th"}) || text_scan::SameLetters(ending, own)) continue;
+    std::string mended(text);
+    mended.replace(i, 2, own);
+    if (!ReadsAsADate(mended, today)) continue;
+    const std::string digits(text.substr(start, i - start));
+    return digits + std::string(own) + ", not " + digits + std::string(ending);
+  }
+  return {};
+}
+
 // Why a count and the word after it are no term of a span: a fraction of years or months, or
 // hours and minutes, which the Span counts in days.
 std::string WhyNotATerm(std::string_view count, bool fraction, std::string_view word) {
@@ -238,6 +263,7 @@ std::string WhyNotADate(std::string_view text, DateValue today) {
   if (std::string why = WhyNoDateForm(text, today); !why.empty()) return why;
   if (text.size() > kLongestPutRight) return {};
   if (std::string why = NotItsWeekday(text, today); !why.empty()) return why;
+  if (std::string why = WrongOrdinal(text, today); !why.empty()) return why;
   Suggestion best;
   Nearest(text, "weekday", date_line::kWeekdayNames, ReadsAsADate, today, best);
   Nearest(text, "month", date_line::kMonthNames, ReadsAsADate, today, best);

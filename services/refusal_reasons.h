@@ -13,6 +13,7 @@
 // A text longer than 80 characters is a paste, not a date or span mistyped: beyond the form of
 // its numbers, nothing is said of it.
 //   "monday 12/18/2026" -> "12/18/2026 is a Friday"
+//   "Dec 25st", "25st December" -> "25th, not 25st"
 // A span:
 //   "1.5 years"    -> "1.5 years: years and months are whole; 1.5 days is a span"
 //   "3 hours"      -> "the Span counts days: 3 hours is 0.125 days"

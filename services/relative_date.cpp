@@ -44,32 +44,11 @@ bool SameWords(std::string_view text, std::initializer_list<std::string_view> wo
   return TrimBlanks(text).empty();
 }
 
-// The count that a word names, as people say a span from today: "a" and "an" are one, and the
-// numbers one to twelve in words ("two weeks"); none for any other word.
-std::optional<int> CountInWords(std::string_view word) {
-  static constexpr std::array<std::string_view, 13> kNumbers{
-      "zero",  "one",   "two",  "three", "four",   "five",  "six",
-      "seven", "eight", "nine", "ten",   "eleven", "twelve"};
-  if (SameLetters(word, "a") || SameLetters(word, "an")) return 1;
-  for (std::size_t number = 1; number < kNumbers.size(); ++number)
-    if (SameLetters(word, kNumbers[number])) return static_cast<int>(number);
-  return std::nullopt;
-}
-
 // Today with `span_text` added (+1) or subtracted (-1): a span in calendar terms without a sign,
 // its count in digits or a word ("3 weeks", "a week", "two weeks"); anything else says no date.
 FormReading SpanFromToday(std::string_view span_text, int direction, Today& today) {
   span_text = TrimBlanks(span_text);
   if (span_text.empty() || span_text.front() == '+' || span_text.front() == '-') return NoDate();
-  std::string in_digits;
-  const std::string_view first = LeadingWord(span_text);
-  if (const auto count = CountInWords(first)) {
-    const std::string_view rest = span_text.substr(first.size());
-    if (rest.empty() || !IsBlank(rest.front())) return NoDate();
-    in_digits = std::to_string(*count);
-    in_digits += rest;
-    span_text = in_digits;
-  }
   const auto span = ReadCalendarSpan(span_text);
   if (!span) return NoDate();
   return FormReading::Of(MoveBySpan(today.Get(), *span, direction));

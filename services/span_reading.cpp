@@ -70,6 +70,19 @@ constexpr bool NamesBusinessDays(std::uint64_t key) {
   return key == WordKey("business") || key == WordKey("working");
 }
 
+// A count said in words, as people say a span: "a" and "an" are one, and one to twelve ("two
+// weeks"); none for any other word.
+constexpr std::optional<int> CountNamed(std::uint64_t key) {
+  constexpr std::array<std::uint64_t, 13> kNumbers{
+      WordKey("zero"), WordKey("one"),    WordKey("two"),   WordKey("three"), WordKey("four"),
+      WordKey("five"), WordKey("six"),    WordKey("seven"), WordKey("eight"), WordKey("nine"),
+      WordKey("ten"),  WordKey("eleven"), WordKey("twelve")};
+  if (key == WordKey("a") || key == WordKey("an")) return 1;
+  for (std::size_t number = 1; number < kNumbers.size(); ++number)
+    if (key == kNumbers[number]) return static_cast<int>(number);
+  return std::nullopt;
+}
+
 // A count as typed: its digits, and whether a decimal point is among them.
 struct Count {
   std::string_view digits;
@@ -132,6 +145,17 @@ class Scanner {
     if (at != end_ && (IsLetter(*at) || *at == '.')) return false;
     at_ = at;
     return true;
+  }
+  // A count in words (CountNamed), apart from the unit after it by a blank: "a week", "two
+  // weeks"; none, and nothing taken, where the next word is none.
+  std::optional<int> TakeCountWord() {
+    const char* const start = at_;
+    const auto count = CountNamed(Word());
+    if (!count || AtEnd() || !IsBlank(Peek())) {
+      at_ = start;
+      return std::nullopt;
+    }
+    return count;
   }
   // A count: digits, with a decimal fraction where `fraction` allows one. Its digits, empty
   // where there are none.
@@ -264,9 +288,11 @@ std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
   std::array<bool, kUnits> seen{};
   int terms = 0;
   while (true) {
-    // A count: digits, with a point only where the unit allows a fraction (checked below).
+    // A count: digits, with a point only where the unit allows a fraction (checked below), or
+    // a count in words.
     const Count count = scan.TakeCount(true);
-    if (count.digits.empty()) return std::nullopt;
+    std::optional<int> said_count;
+    if (count.digits.empty() && !(said_count = scan.TakeCountWord())) return std::nullopt;
     // A region before business days: "10 US business days".
     scan.SkipBlanks();
     const auto region_before = TakeRegion(scan, &RegionFacts::before);
@@ -275,7 +301,8 @@ std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
     if (region_before && *unit != Unit::BusinessDays) return std::nullopt;
     const bool fraction_allowed = *unit == Unit::Weeks || *unit == Unit::Days;
     if (!fraction_allowed && count.fraction) return std::nullopt;
-    if (!SetCount(span, *unit, CountValue(count), seen)) return std::nullopt;
+    const double value = said_count ? *said_count : CountValue(count);
+    if (!SetCount(span, *unit, value, seen)) return std::nullopt;
     span.region = region_before;
     ++terms;
     scan.SkipBlanks();
@@ -293,7 +320,6 @@ std::optional<CalendarSpan> ReadTerms(Scanner scan, CalendarSpan span) {
     }
     if (scan.AtEnd()) break;
     SkipSeparator(scan);
-    if (!IsDigit(scan.Peek())) return std::nullopt;
   }
   // Weekdays stand alone.
   if (span.in_weekdays && terms > 1) return std::nullopt;

@@ -44,6 +44,10 @@ TEST(DescribeBoxes, DescribesEachBoxAsWhatItHolds) {
       Boxes("Monday, December 1, 1997 (week 49, day 335)", "",
             "14 days later; 15 counting both dates (2 weeks; 10 weekdays, 11 counting both)"));
   EXPECT_EQ(words.answered, words.beside);
+  // Each date box says its own reason.
+  const BoxWords wrong = DescribeBoxes(Boxes("02/30/2026", "13/01/2026", ""));
+  EXPECT_EQ(wrong.beside[Box::FromDate], "Not a date: February 2026 has 28 days");
+  EXPECT_EQ(wrong.beside[Box::ToDate], "Not a date: a month is 1 to 12");
   // All three filled and a Span that does not join the dates: the answer line says what
   // Enter will put in the Span.
   const BoxWords over = DescribeBoxes(Boxes("12/01/1997", "12/02/1997", "14"));

@@ -185,6 +185,12 @@ const CalculateCase kCases[] = {
      {"12/13/2026", "", "10 weekdays"},
      {"12/13/2026", "12/25/2026", "10 weekdays"},
      {}},
+    // A span's count in words.
+    {"SpanCountInWords", {"12/13/2026", "", "a week"}, {"12/13/2026", "12/20/2026", "a week"}, {}},
+    {"SpanCountInWordsBack",
+     {"", "12/25/2026", "two months"},
+     {"10/25/2026", "12/25/2026", "two months"},
+     {}},
     {"BusinessDaysBack",
      {"", "12/25/2026", "10 business days"},
      {"12/11/2026", "12/25/2026", "10 business days"},

@@ -115,6 +115,16 @@ TEST(ReadCalendarSpan, ReadsEverySpellingSeparatorAndSign) {
       {"  2 weeks  ", Span(0, 0, 2, 0)},
       {"1.5 weeks", Span(0, 0, 1.5, 0)},
       {"0.25 days", Span(0, 0, 0, 0.25)},
+      // A count in words: "a" or "an" for one, one to twelve.
+      {"a week", Span(0, 0, 1, 0)},
+      {"two weeks", Span(0, 0, 2, 0)},
+      {"A Month", Span(0, 1, 0, 0)},
+      {"one year", Span(1, 0, 0, 0)},
+      {"twelve  days", Span(0, 0, 0, 12)},
+      {"1 year and a day", Span(1, 0, 0, 1)},
+      {"a year, two months and three days", Span(1, 2, 0, 3)},
+      {"- two weeks", Span(0, 0, 2, 0, -1)},
+      {"ten business days in the US", BusinessDays(10, Region::UnitedStates)},
       // A sign for the whole span, blanks after it.
       {"-6 months", Span(0, 6, 0, 0, -1)},
       {"- 1 year 1 day", Span(1, 0, 0, 1, -1)},
@@ -138,7 +148,10 @@ TEST(ReadCalendarSpan, RefusesWhatIsNoSpan) {
        {"", " ", "30", "-7", "1.5 months", "1.5 years", "3 minutes", "2 hours", "1 year -2 months",
         "10 weekdays 1 day", "1 month 2 weekdays", "1 year 2 years", "1 d 1 day", "1,000 days",
         "1 year,, 2 months", "1 year and and 2 months", "and 1 year", "1 year and", "1 year,",
-        "year", "1", "1.", "1. days", ".5 days", "one year", "1 yearly", "1 business",
+        "year", "1", "1.", "1. days", ".5 days", "1 yearly",
+        // A count in words stands apart from its unit, and counts one to twelve.
+        "a", "aweek", "a  ", "thirteen weeks", "an hour", "two", "a 3 days", "one and a day",
+        "1 business",
         // A region only for business days, and only one that is known.
         "10 weekdays in the US", "10 US weekdays", "10 US days", "10 business days in Scotland",
         "10 business days in", "10 business days in the US in Germany",

@@ -6,6 +6,7 @@
 #include "core/box_words.h"
 #include "core/date_description.h"
 #include "fake_calculate_window.h"
+#include "support/pinned_clock.h"
 #include "support/pinned_date_form.h"
 
 namespace tessavel {
@@ -66,7 +67,13 @@ TEST(ReadDateBox, ReadsEachOrdersNumbersAndIsoAndMonthNamesInEveryOrder) {
       {kYearFirst, "20261225", "2026/12/25"},
       {kYearFirst, "12/25/2026", ""},
       {kIso, "2026-12-25", "2026-12-25"},
+      // A day and a month without a year, in this year (the clock's, pinned below).
+      {kDayFirst, "03/04", "03/04/2026"},    // 3 April
+      {kMonthFirst, "03/04", "03/04/2026"},  // March 4
+      {kGerman, "3.4.", "03.04.2026"},
+      {kYearFirst, "12/25", "2026/12/25"},
   };
+  const testing_support::PinnedClock clock({2026, 12, 14, 9, 0, 0});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const PinnedDateForm form(c.form);

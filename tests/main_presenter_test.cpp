@@ -287,6 +287,58 @@ TEST(MainPresenter, ASpanThatJoinsTheDatesOrThatWasWrittenIsNotToldAsLost) {
   ExpectTheCoresWords(window.view);
 }
 
+// A Span is told as lost only where the user gave it: not one that the program wrote (type 90,
+// Enter writes the days, a new To Date, Enter again); yes for one that a link gave; and never for
+// a Span that joins the dates laid back from the To Date (02/29/2024, 03/31/2024, 1 month).
+TEST(MainPresenter, TellsOnlyASpanThatTheUserGaveAsLost) {
+  Window typed(Boxes("12/14/2026", "12/25/2026", ""));
+  typed.view.Type(Box::Span, "90");
+  typed.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(typed.view.boxes[Box::Span], "11");
+  typed.view.Type(Box::ToDate, "12/31/2026");
+  typed.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(typed.view.boxes[Box::Span], "17");
+  EXPECT_EQ(typed.view.Answer().find("brings back"), std::string::npos) << typed.view.Answer();
+
+  Window linked(Boxes("", "", ""));
+  linked.presenter.Load({{"12/14/2026", "12/25/2026", "90"}});
+  linked.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(linked.view.boxes[Box::Span], "11");
+  EXPECT_NE(linked.view.Answer().find("Ctrl+Z in the Span brings back your 90 days, which Enter "
+                                      "replaced."),
+            std::string::npos)
+      << linked.view.Answer();
+
+  Window joined(Boxes("02/29/2024", "03/31/2024", ""));
+  joined.view.Type(Box::Span, "1 month");
+  EXPECT_EQ(joined.view.Answer().find("Enter will put"), std::string::npos) << joined.view.Answer();
+  joined.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(joined.view.Answer().find("brings back"), std::string::npos) << joined.view.Answer();
+}
+
+// All three filled and a date in error: the Span typed is emptied before the message, and the
+// answer line says how to get it back, until the user's next change; Ctrl+Z brings it back.
+TEST(MainPresenter, TellsHowToGetBackASpanEmptiedBeforeAMessage) {
+  Window window(Boxes("12/14/2026", "13/45/2026", ""));
+  window.view.Type(Box::Span, "90");
+  window.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(window.view.messages, (std::vector<std::string>{"The To Date is in error"}));
+  EXPECT_EQ(window.view.boxes[Box::Span], "");
+  EXPECT_EQ(window.view.Answer(),
+            AnswerLine(DescribeBoxes(window.view.boxes).answered) +
+                "\nSpan: Ctrl+Z in the Span brings back your 90 days, which Enter took out.");
+  window.view.Undo(Box::Span);
+  EXPECT_EQ(window.view.boxes[Box::Span], "90");
+  ExpectTheCoresWords(window.view);
+  // A Span that the program wrote is not the user's: emptied without a word.
+  Window loaded(Boxes("", "", ""));
+  loaded.presenter.Load();
+  loaded.view.Type(Box::ToDate, "13/45/2026");
+  loaded.presenter.Pressed(Command::Calculate);
+  EXPECT_EQ(loaded.view.boxes[Box::Span], "");
+  EXPECT_EQ(loaded.view.Answer().find("brings back"), std::string::npos);
+}
+
 // After a message the focus is in the box that it names, or in the first empty box.
 TEST(MainPresenter, PutsTheFocusInTheBoxThatAMessageNames) {
   const struct {

@@ -351,6 +351,19 @@ TEST(SpanBoxDescription, NamesTheBusinessDaysAndTheHolidaysSkipped) {
        "9 business days in England and Wales, 9 counting both, skipping Christmas Day (Friday, "
        "December 25, 2026), Boxing Day (observed Monday, December 28, 2026) and New Year's Day "
        "(Friday, January 1, 2027))"},
+      // From a holiday: it is no business day to count with both dates, and none skipped after
+      // the From Date.
+      {Region::UnitedStates, "12/25/2026", "01/04/2027", "",
+       "10 days later; 11 counting both dates (1 week and 3 days; 6 weekdays, 7 counting both; 5 "
+       "business days in the US, 5 counting both, skipping New Year's Day (Friday, January 1, "
+       "2027))"},
+      {Region::UnitedStates, "12/25/2026", "12/31/2026", "",
+       "6 days later; 7 counting both dates (4 weekdays, 5 counting both)"},
+      // Not known before the first year: said from the earlier date's year.
+      {Region::UnitedStates, "12/01/1970", "01/29/1971", "",
+       "1 month and 28 days later; 60 days counting both dates (8 weeks and 3 days; 43 weekdays, "
+       "44 counting both; 42 business days in the US, 43 counting both, skipping New Year's Day "
+       "(Friday, January 1, 1971); holidays not known before 1971)"},
       // A day of two holidays is one business day skipped, its holidays named together.
       {Region::Germany, "04/30/2008", "05/02/2008", "",
        "2 days later; 3 counting both dates (2 weekdays, 3 counting both; 1 business day in "

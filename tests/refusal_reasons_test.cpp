@@ -31,6 +31,7 @@ TEST(WhyNotADate, SaysWhatIsWrongInTheCalendarsTerms) {
       {"2026-13-01", "a month is 1 to 12"},
       {"12/25/202", "a year has 2 or 4 digits"},
       {"12/25/20266", "a year has 2 or 4 digits"},
+      {"202-12-25", "a year has 2 or 4 digits"},
       {"1/2/3", "a year has 2 or 4 digits"},
       {"01/01/0099", "a year is 0100 to 9999"},
       {"1225", "a date in digits alone is mmddyyyy or mmddyy"},
@@ -44,6 +45,15 @@ TEST(WhyNotADate, SaysWhatIsWrongInTheCalendarsTerms) {
       {"tomorow", "no word 'tomorow' \u2014 did you mean tomorrow?"},
       {"3 weks ago", "no word 'weks' \u2014 did you mean weeks?"},
       {"nxet monday", "no word 'nxet' \u2014 did you mean next?"},
+      // At the edge of the keys allowed: one key in a word of three or four letters.
+      {"Mat 5", "no month 'Mat' \u2014 did you mean may?"},
+      {"nexy friday", "no word 'nexy' \u2014 did you mean next?"},
+      {"nxt friday", "no word 'nxt' \u2014 did you mean next?"},
+      // A day with another ordinal's ending, beside a month's name.
+      {"Dec 25st", "25th, not 25st"},
+      {"1nd Jan 2027", "1st, not 1nd"},
+      {"22th December", "22nd, not 22th"},
+      {"Dec 11st", "11th, not 11st"},
       // No word near enough that reads: nothing more than that it is no date.
       {"abc", ""},
       {"next fryyyday", ""},

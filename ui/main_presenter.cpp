@@ -94,8 +94,11 @@ CalculateDecision MainPresenter::RunCalculate(const PerBox<std::string>& texts, 
   performing_ = Performing{&decision, quiet};
   Perform(decision, *this);
   performing_ = {};
-  span_replaced_.reset();
-  if (span_typed && SpanOverwritten(boxes, decision)) span_replaced_ = texts[Box::Span];
+  span_taken_.reset();
+  if (span_typed && SpanOverwritten(boxes, decision))
+    span_taken_ = SpanTaken{texts[Box::Span], false};
+  else if (span_typed && decision.span_emptied && decision.message)
+    span_taken_ = SpanTaken{texts[Box::Span], true};
   // Every box whole; after a message, the box that it names has the focus with its text
   // selected, which showing it from its start would undo.
   for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
@@ -132,7 +135,7 @@ void MainPresenter::Beep() {
 void MainPresenter::TextChanged(Box box) {
   if (writing_) return;
   if (box == Box::Span) span_typed_ = true;
-  span_replaced_.reset();
+  span_taken_.reset();
   view_.SetBoxPoints(box, TablePoints(box));
   DescribeBoxes();
 }
@@ -146,7 +149,12 @@ void MainPresenter::DescribeBoxes() {
   const BoxReadings boxes(ReadBoxes());
   BoxWords words = tessavel::DescribeBoxes(boxes, Decide(boxes));
   for (const Box box : kBoxes) view_.Describe(box, words.beside[box]);
-  if (span_replaced_) words.answered[Box::Span] += ". " + DescribeSpanReplaced(*span_replaced_);
+  if (span_taken_) {
+    std::string& span = words.answered[Box::Span];
+    if (!span.empty()) span += ". ";
+    span += span_taken_->emptied ? DescribeSpanEmptied(span_taken_->text)
+                                 : DescribeSpanReplaced(span_taken_->text);
+  }
   // A status line that is written again is told again: only a new answer is shown.
   std::string answer = AnswerLine(words.answered);
   if (answer == answer_shown_) return;

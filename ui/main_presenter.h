@@ -15,7 +15,8 @@
 //   after Calculate, every box shown whole so, and the words told anew; after a message, the
 //   focus in the box that it names (in the first empty box after "Too many fields missing!").
 //   Calculate's write is an edit that the box can undo; where it overwrote a Span that the
-//   user typed, the answer line says so and how to get it back, until the user's next change.
+//   user typed, or emptied it before its message, the answer line says so and how to get it
+//   back, until the user's next change.
 //   Rescaled()            the window's scale changed: the texts fitted again
 //
 // Which button Enter presses is layout::ButtonForEnter: the focused button, else the table's
@@ -94,8 +95,14 @@ class MainPresenter final : private CalculateWindow {
   };
   Performing performing_;    // the decision being performed on the view
   bool span_typed_ = false;  // the Span box holds what the user typed, not what was written
-  // The Span that the user typed and the last Calculate overwrote; none after the user's change.
-  std::optional<std::string> span_replaced_;
+  // The Span that the user typed and the last Calculate took away: overwrote with the days between
+  // the dates, or emptied before its message (all three boxes filled, a date in error); none
+  // after the user's change.
+  struct SpanTaken {
+    std::string text;
+    bool emptied = false;
+  };
+  std::optional<SpanTaken> span_taken_;
   std::string answer_shown_;  // the answer line as the view shows it (the table's is empty)
 };
 
