@@ -66,6 +66,11 @@ inline constexpr std::string_view kWhichEnterReplaced = ", which Enter replaced.
 //   "Ctrl+Z in the Span brings back your 90 days, which Enter took out."
 inline constexpr std::string_view kWhichEnterTookOut = ", which Enter took out.";
 
+// The context menu of a line of text that can be selected, where the platform gives none (Qt's
+// labels); "&" marks the key that chooses the item.
+inline constexpr std::string_view kCopy = "&Copy";
+inline constexpr std::string_view kSelectAll = "Select &All";
+
 // What the program is, in a line: the web page's description and its manifest's.
 inline constexpr std::string_view kDescription =
     "Days between two dates, or the date a number of days away";

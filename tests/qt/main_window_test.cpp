@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -451,6 +452,46 @@ class MainWindowTest : public MainWindowFixture {
     answer->setFocus();
     QTest::keyClick(answer, Qt::Key_Return);
     QCOMPARE(Box("txtToDate")->text(), QString("12/31/1997"));
+  }
+
+  // A right-click opens a context menu whose Copy copies: on the answer line what is selected
+  // there, and on a box that had no focus, its whole text, at the first right-click.
+  void contextMenusCopy() {
+    auto* answer =
+        window_->findChild<QLabel*>(QString::fromUtf8(tessavel::layout::AnswerLineControl().name));
+    Fill("12/01/1997", "", "30");
+    Button("btnCalculate")->click();
+    // A right-click as the platform gives it: the press, then the request for the menu; then
+    // Copy chosen, where the menu has it enabled.
+    const auto copy_from_menu = [](QWidget* target) {
+      QApplication::clipboard()->clear();
+      const QPoint at(5, target->height() / 2);
+      QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, at);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+      QApplication::sendEvent(target, &event);
+      QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, at);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return QString("no menu");
+      QAction* copy = nullptr;
+      for (QAction* action : menu->actions())
+        if (action->text().remove('&').startsWith("Copy")) copy = action;
+      if (!copy || !copy->isEnabled()) {
+        menu->close();
+        return QString("no Copy");
+      }
+      copy->trigger();
+      menu->close();
+      return QApplication::clipboard()->text();
+    };
+    QVERIFY(!answer->text().isEmpty());
+    answer->setSelection(0, 4);
+    QCOMPARE(copy_from_menu(answer), answer->text().left(4));
+    Button("btnCalculate")->setFocus();
+    QCOMPARE(copy_from_menu(Box("txtToDate")), QString("12/31/1997"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box("txtToDate")));
+    // In the box with the focus, the menu copies what the user selected, no more.
+    Box("txtToDate")->setSelection(0, 2);
+    QCOMPARE(copy_from_menu(Box("txtToDate")), QString("12"));
   }
 
   // A span typed in words is shown whole once the focus leaves its box and after Calculate.

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -166,9 +168,39 @@ void MainWindow::ShowMessage(std::string_view prompt, std::optional<int> flags,
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut)
-    for (const Box box : kBoxes)
-      if (watched == BoxFor(box)) presenter_.FocusLeft(box);
+  std::optional<Box> watched_box;
+  for (const Box box : kBoxes)
+    if (watched == BoxFor(box)) watched_box = box;
+  if (!watched_box) return QWidget::eventFilter(watched, event);
+  const Box box = *watched_box;
+  QLineEdit& line = *BoxFor(box);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      // The focus comes before the press that gives it.
+      focused_by_click_.reset();
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        focused_by_click_ = box;
+      break;
+    case QEvent::MouseButtonPress:
+      // A right-click on a box that had no focus asks for its menu of the whole text: Copy
+      // enabled at once, as a box's text is what people copy.
+      menu_for_all_.reset();
+      if (focused_by_click_ == box && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        menu_for_all_ = box;
+      focused_by_click_.reset();
+      break;
+    case QEvent::ContextMenu:
+      if (menu_for_all_ == box && !line.hasSelectedText()) line.selectAll();
+      menu_for_all_.reset();
+      break;
+    case QEvent::FocusOut:
+      // A context menu takes the focus only while it is open, and its Copy needs the selection.
+      if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        presenter_.FocusLeft(box);
+      break;
+    default:
+      break;
+  }
   return QWidget::eventFilter(watched, event);
 }
 

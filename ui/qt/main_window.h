@@ -34,7 +34,8 @@ class MainWindow : public QWidget, private MainView {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
-  // The focus leaving a box: the presenter shows its text whole.
+  // The focus leaving a box: the presenter shows its text whole. A right-click that gives a box
+  // the focus selects its text for the menu's Copy.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -70,6 +71,10 @@ class MainWindow : public QWidget, private MainView {
   PerBox<QFont> table_fonts_;  // of the boxes, as the table gives them
   bool has_painted_ = false;
   bool placed_with_frame_ = false;
+  // The box that a click has just given the focus, until the press that gave it is seen; and the
+  // box whose context menu, opened by that click, is for the whole of its text.
+  std::optional<Box> focused_by_click_;
+  std::optional<Box> menu_for_all_;
 };
 
 }  // namespace tessavel::qt

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "focus_style.h"
+#include "label_menu.h"
 #include "qt_pictures.h"
 #include "ui/font_faces.h"
 #include "ui/layout_queries.h"
@@ -158,6 +159,7 @@ QWidget* CreateControl(QWidget& window, const layout::Control& entry) {
         // focus); copied with Ctrl+C or its context menu. Tab passes it by.
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setFocusPolicy(Qt::ClickFocus);
+        OfferCopyMenu(*label);
       }
       return label;
     }

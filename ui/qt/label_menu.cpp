@@ -1,0 +1,33 @@
+#include "label_menu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+
+#include "core/user_texts.h"
+#include "qt_window_builder.h"
+
+namespace tessavel::qt {
+
+void OfferCopyMenu(QLabel& label) {
+  label.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&label, &QWidget::customContextMenuRequested, &label, [&label](QPoint at) {
+    auto* menu = new QMenu(&label);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(ToQString(texts::kCopy), &label, [&label] {
+      QGuiApplication::clipboard()->setText(label.selectedText());
+    });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(label.hasSelectedText());
+    QAction* all = menu->addAction(ToQString(texts::kSelectAll), &label, [&label] {
+      label.setSelection(0, static_cast<int>(label.text().size()));
+    });
+    all->setShortcut(QKeySequence::SelectAll);
+    menu->popup(label.mapToGlobal(at));
+  });
+}
+
+}  // namespace tessavel::qt
