@@ -167,8 +167,10 @@ bool TextFitsItsLabel(HWND label) {
   return needed.bottom <= client.bottom && needed.right <= client.right;
 }
 
-std::wstring TooltipOf(HWND box) {
-  HANDLE process = process_handle;
+namespace {
+
+// The program's tooltips window (hidden until a tip shows); none before it is made.
+HWND TooltipsWindow() {
   // Tooltip windows are hidden until shown, so the search takes hidden windows too.
   HWND tooltips = nullptr;
   EnumWindows(
@@ -182,6 +184,23 @@ std::wstring TooltipOf(HWND box) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&tooltips));
+  return tooltips;
+}
+
+}  // namespace
+
+int TooltipLineWidth() {
+  HWND tooltips = TooltipsWindow();
+  if (!tooltips) return 0;
+  DWORD_PTR width = 0;
+  SendMessageTimeoutW(tooltips, TTM_GETMAXTIPWIDTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &width);
+  // -1, the default, is no width at all.
+  return static_cast<int>(static_cast<LONG_PTR>(width) < 0 ? 0 : width);
+}
+
+std::wstring TooltipOf(HWND box) {
+  HANDLE process = process_handle;
+  HWND tooltips = TooltipsWindow();
   if (!tooltips) return L"(no tooltips)";
   constexpr SIZE_T kChars = 1024;
   auto* remote = static_cast<char*>(

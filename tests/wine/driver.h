@@ -74,6 +74,9 @@ void CheckMessage(const char* what, const wchar_t* from, const wchar_t* to, cons
 // The tooltip text of a box, read from the program's own memory; and that text once it is
 // `expected`, or as it is after three seconds.
 std::wstring TooltipOf(HWND box);
+// The width at which the program's tooltips break their lines, in pixels; 0 where they are not
+// made, or are not broken.
+int TooltipLineWidth();
 std::wstring TooltipBecomes(HWND box, const std::wstring& expected);
 
 // Where the test runs on a screen that can be photographed (TESSAVEL_SCREENSHOT names the

@@ -315,6 +315,13 @@ void TellsEachBoxInWords() {
             not_days == L"Not a span: days, or terms such as 3 months, 2 weeks, 10 weekdays" &&
             empty_words.empty(),
         span_words + L" / " + not_days + L" / " + empty_words);
+  // The longest words break into lines no wider than the screen: a tip wider than it is cut.
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int widest = TooltipLineWidth();
+  Check("the tooltips' lines are no wider than the screen",
+        widest > 0 && widest <= work.right - work.left,
+        std::to_wstring(widest) + L" of " + std::to_wstring(work.right - work.left));
   Set("txtFromDate", L"12/01/1997");
   Set("txtSpan", L"30");
 }

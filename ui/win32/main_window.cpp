@@ -141,8 +141,21 @@ void MainWindow::SetBoxPoints(Box box, double points) {
   previous = fitted;
 }
 
+void MainWindow::FitTooltipsToScreen() {
+  // A tooltip longer than the screen is wide breaks its lines at blanks: the work area of the
+  // window's monitor, less a margin each side.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const int margin = MulDiv(8, static_cast<int>(Dpi()), 96);
+  const int width = monitor.rcWork.right - monitor.rcWork.left - 2 * margin;
+  if (width > 0) SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, width);
+}
+
 void MainWindow::Describe(Box box, const std::string& description) {
   if (!tooltips_) return;
+  // The window may have moved to another monitor since the last words.
+  FitTooltipsToScreen();
   const std::wstring text = Widen(description);
   TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);

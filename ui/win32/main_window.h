@@ -50,6 +50,8 @@ class MainWindow : public LayoutWindow, private MainView {
   // The box's table font at `points`, at the window's dpi; the caller deletes it.
   HFONT FontAt(Box box, double points) const;
   void CreateTooltips();
+  // The tooltips' lines no wider than the screen that the window is on.
+  void FitTooltipsToScreen();
   // Gives the focus back to the box that a message named, where the desktop took it (Wine on a
   // bare X server does, and not always at once); `only_where_lost`: only where no control of the
   // program has the focus, which is where the user has gone since.
