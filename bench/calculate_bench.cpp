@@ -8,7 +8,9 @@
 #include "core/calculate.h"
 #include "core/date_description.h"
 #include "services/business_days.h"
+#include "services/local_time.h"
 #include "services/public_holidays.h"
+#include "services/weekdays.h"
 
 namespace tessavel {
 namespace {
@@ -28,30 +30,42 @@ PerBox<std::string> Typed(const char* from, const char* to, const char* span) {
   return {{from, to, span}};
 }
 
-void RunRoad(benchmark::State& state, const PerBox<std::string>& typed, Box result) {
+// The user's settings with today read from the clock, as a window reads the boxes with them.
+Settings Now(const Settings& users) {
+  Settings now = users;
+  now.today = PresentDay();
+  return now;
+}
+
+void RunRoadWith(benchmark::State& state, const PerBox<std::string>& typed, Box result,
+                 const Settings& users) {
   BenchWindow window;
   window.boxes = typed;
   for (auto _ : state) {
     window.boxes[result].clear();
-    Calculate(window);
+    Calculate(window, Now(users));
     benchmark::DoNotOptimize(window.boxes);
   }
 }
 
-// The same road with dates in another order than month first (the order set for the run).
-void RunRoadInOrder(benchmark::State& state, const PerBox<std::string>& typed, Box result,
-                    DateForm form) {
-  SetUserDateForm(form);
-  RunRoad(state, typed, result);
-  SetUserDateForm({});
+void RunRoad(benchmark::State& state, const PerBox<std::string>& typed, Box result) {
+  RunRoadWith(state, typed, result, Settings{});
 }
 
-// The same road with business days in the user's own region (set for the run).
+// The same road with dates in another order than month first.
+void RunRoadInOrder(benchmark::State& state, const PerBox<std::string>& typed, Box result,
+                    DateForm form) {
+  Settings users;
+  users.form = form;
+  RunRoadWith(state, typed, result, users);
+}
+
+// The same road with business days in the user's own region.
 void RunRoadInRegion(benchmark::State& state, const PerBox<std::string>& typed, Box result,
                      std::optional<Region> region) {
-  SetUserRegion(region);
-  RunRoad(state, typed, result);
-  SetUserRegion(std::nullopt);
+  Settings users;
+  users.region = region;
+  RunRoadWith(state, typed, result, users);
 }
 
 // Business days laid alone, in the US, over spans of 1 to 1000 years of business days: the cost
@@ -79,8 +93,20 @@ void BM_AddWeekdays(benchmark::State& state) {
 }
 
 // What one keystroke tells: every box's words and the answer line, from the boxes as typed.
+void KeystrokeWith(benchmark::State& state, const PerBox<std::string>& typed,
+                   const Settings& users) {
+  for (auto _ : state) {
+    const BoxReadings boxes(typed, Now(users));
+    benchmark::DoNotOptimize(AnswerLine(DescribeBoxes(boxes, Decide(boxes)).answered));
+  }
+}
 void Keystroke(benchmark::State& state, const PerBox<std::string>& typed) {
-  for (auto _ : state) benchmark::DoNotOptimize(AnswerLine(DescribeBoxes(typed).answered));
+  KeystrokeWith(state, typed, Settings{});
+}
+
+// The Span's words alone, from the three texts.
+std::optional<std::string> SpanWords(const char* from, const char* to, const char* span) {
+  return DescribeSpanBox(BoxReadings(Typed(from, to, span), Now(Settings{})));
 }
 
 void BM_ReadSpanInTerms(benchmark::State& state) {
@@ -88,33 +114,36 @@ void BM_ReadSpanInTerms(benchmark::State& state) {
 }
 // A date in words with its weekday and its ISO week, as every box tells it on each keystroke.
 void BM_DescribeDateBoxWithTheWeek(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DescribeDateBox("12/18/2026"));
+  for (auto _ : state) {
+    const Settings now = Now(Settings{});
+    benchmark::DoNotOptimize(DateInWords(*ReadDateBox("12/18/2026", now)));
+  }
 }
 void BM_ReadDateBox(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("12/01/1997"));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("12/01/1997", Now(Settings{})));
 }
 void BM_ReadDateBoxTypedForm(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("December 1, 1997"));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadDateBox("December 1, 1997", Now(Settings{})));
 }
 // The Span's description is made again on every keystroke in any of the three boxes.
 void BM_DescribeSpanFromDate(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DescribeSpanBox("12/01/1997", "", "397.75"));
+  for (auto _ : state) benchmark::DoNotOptimize(SpanWords("12/01/1997", "", "397.75"));
 }
 void BM_DescribeSpanBetweenDates(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DescribeSpanBox("12/01/1997", "01/02/1999", ""));
+  for (auto _ : state) benchmark::DoNotOptimize(SpanWords("12/01/1997", "01/02/1999", ""));
 }
 void BM_DescribeSpanTypedForms(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(DescribeSpanBox("December 1, 1997", "Jan 2 1999", "-1,234.5"));
+    benchmark::DoNotOptimize(SpanWords("December 1, 1997", "Jan 2 1999", "-1,234.5"));
 }
 
 // The words of a span in calendar terms, and of the longest span with its weekdays counted.
 void BM_DescribeSpanInMonths(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(DescribeSpanBox("01/31/2024", "", "1 year, 2 months and 3 days"));
+    benchmark::DoNotOptimize(SpanWords("01/31/2024", "", "1 year, 2 months and 3 days"));
 }
 void BM_DescribeSpanLongWithWeekdays(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DescribeSpanBox("01/01/0100", "12/31/9999", ""));
+  for (auto _ : state) benchmark::DoNotOptimize(SpanWords("01/01/0100", "12/31/9999", ""));
 }
 
 // Each road of Calculate: the boxes as typed, and the box it fills in.
@@ -166,9 +195,9 @@ BENCHMARK_CAPTURE(Keystroke, TwoDates, Typed("12/01/1997", "01/02/1999", ""));
 BENCHMARK_CAPTURE(Keystroke, AllThreeInMonths, Typed("12/14/2026", "12/25/2026", "3 months"));
 // Two dates with holidays of the user's region between them, named in the words.
 void KeystrokeInRegion(benchmark::State& state, const PerBox<std::string>& typed) {
-  SetUserRegion(Region::UnitedStates);
-  Keystroke(state, typed);
-  SetUserRegion(std::nullopt);
+  Settings users;
+  users.region = Region::UnitedStates;
+  KeystrokeWith(state, typed, users);
 }
 BENCHMARK_CAPTURE(KeystrokeInRegion, TwoDatesUs, Typed("12/01/1997", "01/02/1999", ""));
 // Refused texts, each told why: the calendar's terms, a word put right, a span's hours.

@@ -1,20 +1,21 @@
 #include "box_conversions.h"
 
+#include "services/date_reading.h"
+#include "services/number_text.h"
 #include "services/text_scan.h"
+#include "services/utf8_text.h"
 
 namespace tessavel {
 
-DateBoxParts SplitDateBox(std::string_view box_text) {
-  const std::string normalised = FormatText(box_text);
-  switch (UserDateForm().order) {
-    case DateOrder::MonthFirst:
-      break;
-    case DateOrder::DayFirst:
-      return {normalised, Mid(normalised, 4, 2), Left(normalised, 2), Right(normalised, 4)};
-    case DateOrder::YearFirst:
-      return {normalised, Mid(normalised, 6, 2), Right(normalised, 2), Left(normalised, 4)};
-  }
-  return {normalised, Left(normalised, 2), Mid(normalised, 4, 2), Right(normalised, 4)};
+DateBoxParts SplitDateBox(std::string_view box_text, const Settings& settings) {
+  const std::string normalised = FormatText(box_text, settings);
+  // By the written form's places, in characters: a field at the end is the text's last ones.
+  const auto cut = [&](DateField field) {
+    return field.from_end ? Right(normalised, field.count)
+                          : Mid(normalised, field.at + 1, field.count);
+  };
+  const DatePlaces places = DatePlacesOf(settings.form.order, 4, 1);
+  return {normalised, cut(places.month), cut(places.day), cut(places.year)};
 }
 
 std::optional<DateValue> BuildDateBox(const DateBoxParts& parts) {
@@ -28,8 +29,8 @@ std::optional<DateValue> BuildDateBox(const DateBoxParts& parts) {
   return BuildDate(*year, *month, *day);
 }
 
-std::optional<DateValue> ReadDateBox(std::string_view box_text) {
-  return BuildDateBox(SplitDateBox(box_text));
+std::optional<DateValue> ReadDateBox(std::string_view box_text, const Settings& settings) {
+  return BuildDateBox(SplitDateBox(box_text, settings));
 }
 
 std::optional<double> ReadSpanBox(std::string_view box_text) {
@@ -47,8 +48,8 @@ std::optional<CalendarSpan> ReadSpanInTerms(std::string_view box_text) {
   return ReadCalendarSpan(box_text);
 }
 
-std::string FormatDateBox(std::optional<DateValue> value) {
-  return FormatDateValue(value);
+std::string FormatDateBox(std::optional<DateValue> value, const Settings& settings) {
+  return FormatDateValue(value, settings.form);
 }
 
 std::string FormatSpan(double days) {

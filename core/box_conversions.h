@@ -2,14 +2,16 @@
 // Calculate command computes with. No state, no window: a text or a value in, a value or a
 // text out, or std::nullopt when the input is not acceptable.
 //
+// The texts are read, and dates written, with the user's settings (services/settings.h): the
+// form of dates in numbers, today, the region of business days.
 // ReadDateBox, in two halves that the Calculate command runs as separate steps:
 //   SplitDateBox     normalises the text (a text that reads as a date becomes the date written
 //                    in the user's form, services/date_order.h; any other stays as typed) and
-//                    cuts it by position in that form: month first, month = characters 1-2, day =
-//                    characters 4-5, year = the last four; day first, the day and the month the
-//                    other way round; year first, year = the first four, month = characters 6-7,
-//                    day = the last two. The separators are never looked at. Never fails; a
-//                    short text gives short or empty parts.
+//                    cuts it by position in that form (DatePlacesOf): month first, month =
+//                    characters 1-2, day = characters 4-5, year = the last four; day first, the day
+//                    and the month the other way round; year first, year = the first four, month =
+//                    characters 6-7, day = the last two. The separators are never looked at. Never
+//                    fails; a short text gives short or empty parts.
 //   BuildDateBox     reads each part as a 16-bit integer and builds the date from them.
 //                    Fails on a part that is no number or beyond the 16-bit range, on a year
 //                    that is not four digits, and on a date that the calendar refuses
@@ -31,7 +33,9 @@
 #include <string>
 #include <string_view>
 
-#include "services/calendar_text.h"
+#include "services/calendar_span.h"
+#include "services/date_value.h"
+#include "services/settings.h"
 
 namespace tessavel {
 
@@ -42,14 +46,14 @@ struct DateBoxParts {
   std::string year;
 };
 
-DateBoxParts SplitDateBox(std::string_view box_text);
+DateBoxParts SplitDateBox(std::string_view box_text, const Settings& settings);
 std::optional<DateValue> BuildDateBox(const DateBoxParts& parts);
 // Both halves in one call.
-std::optional<DateValue> ReadDateBox(std::string_view box_text);
+std::optional<DateValue> ReadDateBox(std::string_view box_text, const Settings& settings);
 
 std::optional<double> ReadSpanBox(std::string_view box_text);
 std::optional<CalendarSpan> ReadSpanInTerms(std::string_view box_text);
-std::string FormatDateBox(std::optional<DateValue> value);
+std::string FormatDateBox(std::optional<DateValue> value, const Settings& settings);
 std::string FormatSpan(double days);
 
 }  // namespace tessavel

@@ -20,28 +20,20 @@ std::string Refused(std::string why, std::string_view prefix, const Otherwise& o
 std::string DateWords(const BoxReadings& boxes, Box box) {
   if (boxes.Empty(box)) return {};
   if (const auto date = boxes.Date(box)) return DateInWords(*date);
-  return Refused(WhyNotADate(boxes.Text(box)), texts::kNotADatePrefix, NotADateWords);
+  const Settings& settings = boxes.UserSettings();
+  return Refused(WhyNotADate(boxes.Text(box), settings), texts::kNotADatePrefix,
+                 [&] { return NotADateWords(settings); });
 }
 
 // The Span box's words, from the boxes as read.
 std::string SpanWords(const BoxReadings& boxes) {
   if (auto description = DescribeSpanBox(boxes)) return std::move(*description);
   if (boxes.Empty(Box::Span)) return {};
-  return Refused(WhyNotASpan(boxes.Text(Box::Span)), texts::kNotASpanPrefix,
+  return Refused(WhyNotASpan(boxes.Text(Box::Span), boxes.UserSettings()), texts::kNotASpanPrefix,
                  [] { return texts::kNotASpan; });
 }
 
 }  // namespace
-
-std::string DateBoxDescription(std::string_view box_text) {
-  return DateWords(BoxReadings({std::string(box_text), {}, {}}), Box::FromDate);
-}
-
-std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
-                               std::string_view span_text) {
-  return SpanWords(
-      BoxReadings({std::string(from_text), std::string(to_text), std::string(span_text)}));
-}
 
 BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decision) {
   BoxWords words;
@@ -64,11 +56,6 @@ BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decisi
     }
   }
   return words;
-}
-
-BoxWords DescribeBoxes(const PerBox<std::string>& texts) {
-  const BoxReadings boxes(texts);
-  return DescribeBoxes(boxes, Decide(boxes));
 }
 
 std::string AnswerLine(const PerBox<std::string>& answered) {

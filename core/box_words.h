@@ -12,19 +12,17 @@
 
 namespace tessavel {
 
-// A date box: the date that Calculate reads from its text, in words with the weekday and the
-// week, or "Not a date: such as ..." with forms that do read. An empty box is no mistake, only a
-// box to be filled in: it tells nothing (the empty text).
-//   "12/01/1997" -> "Monday, December 1, 1997 (week 49, day 335)"   "next friday" -> that Friday
-//   "02/30/1997" -> "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday"   "" -> ""
-std::string DateBoxDescription(std::string_view box_text);
-
-// The Span box: the Span in calendar terms (DescribeSpanBox), or "Not a span: ...". An empty
-// Span box without two dates to compute it from tells nothing.
-//   from "12/01/1997", span "14"  -> "14 days later (2 weeks; 10 weekdays)"
-std::string SpanBoxDescription(std::string_view from_text, std::string_view to_text,
-                               std::string_view span_text);
-
+// A date box tells the date that Calculate reads from its text, in words with the weekday and the
+// week, or "Not a date: " and why, or forms that do read. An empty box is no mistake, only a box
+// to be filled in: it tells nothing (the empty text). The Span box tells the Span in calendar
+// terms (DescribeSpanBox), or "Not a span: ...". An empty Span box without two dates to compute
+// it from tells nothing. The examples are the tests' (tests/box_words_test.cpp):
+//   "12/01/1997"       -> "Monday, December 1, 1997 (week 49, day 335)"
+//   "02/30/1997"       -> "Not a date: February 1997 has 28 days"
+//   " "                -> "Not a date: such as 12/25/2026, Dec 25 2026, today, next friday"
+//   from "12/01/1997", span "14" -> "14 days later; 15 counting both dates (2 weeks; 10
+//                                    weekdays, 11 counting both)"
+//
 // What every box tells, from the texts the boxes hold now: `beside` each box, as what it holds
 // (kBoxTable) describes it, a span against the From Date and the To Date; and `answered`, what
 // the answer line tells of it, the same but for a Span that Calculate would overwrite
@@ -36,15 +34,12 @@ struct BoxWords {
   PerBox<std::string> answered;
 };
 BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decision);
-// The same, the boxes read and the decision made here.
-BoxWords DescribeBoxes(const PerBox<std::string>& texts);
 
 // The answer line: what the boxes tell, each after the name the table says it as, one line of
 // the answer for each row of the table's answer_line_row, the boxes of a line apart by "; ". A
 // box that tells nothing is left out, and with nothing to tell the line is empty:
-//   "From: Monday, December 1, 1997 (week 49, day 335); To: Wednesday, December 31, 1997
-//    (week 1 of 1998, day 365)
-//    Span: 30 days later (4 weeks and 2 days; 22 weekdays)"
+//   "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997
+//    Span: 30 days later"
 std::string AnswerLine(const PerBox<std::string>& answered);
 
 }  // namespace tessavel

@@ -21,7 +21,12 @@ class CalculateRun {
       if (boxes_.Empty(box)) ++MissingCount;
     // All three filled: the Span is computed again from the two dates.
     if (MissingCount == 0) decision_.span_emptied = true;
-    if (MissingCount > 1) return Complain(kTooManyFieldsMissing);
+    if (MissingCount > 1) {
+      // The first box to fill in.
+      for (Box box : kValues)
+        if (!decision_.focus && boxes_.Empty(box)) decision_.focus = box;
+      return Complain(kTooManyFieldsMissing);
+    }
     if (IsEmpty(Box::FromDate) && !FromDateRoad()) return;
     if (IsEmpty(Box::ToDate) && !ToDateRoad()) return;
     if (IsEmpty(Box::Span)) SpanRoad();
@@ -40,15 +45,15 @@ class CalculateRun {
   bool Raise() {
     switch (armed_) {
       case Handler::FromDateError:
-        decision_.in_error = Box::FromDate;
+        decision_.in_error = decision_.focus = Box::FromDate;
         Complain(kFromDateInError);
         return false;
       case Handler::ToDateError:
-        decision_.in_error = Box::ToDate;
+        decision_.in_error = decision_.focus = Box::ToDate;
         Complain(kToDateInError);
         return false;
       case Handler::SpanError:
-        decision_.in_error = Box::Span;
+        decision_.in_error = decision_.focus = Box::Span;
         Show(kSpanInvalid, std::nullopt, std::nullopt);
         return false;
       case Handler::BeepAndResume:
@@ -107,9 +112,9 @@ class CalculateRun {
     const std::optional<CalendarSpan>& span = boxes_.Span();
     if (!span) return Raise();
     Arm(Handler::BeepAndResume);
-    result = MoveBySpan(*given, *span, direction);
+    result = boxes_.Laid(direction);
     if (!result && !Raise()) return false;
-    Write(result_box, FormatDateBox(result));
+    Write(result_box, FormatDateBox(result, boxes_.UserSettings()));
     return true;
   }
 
@@ -150,8 +155,8 @@ void Perform(const CalculateDecision& decision, CalculateWindow& window) {
   if (decision.written) window.SetBoxText(*decision.written, decision.written_text);
 }
 
-CalculateDecision Calculate(CalculateWindow& window) {
-  const auto boxes = BoxReadings::Read([&](Box box) { return window.BoxText(box); });
+CalculateDecision Calculate(CalculateWindow& window, const Settings& settings) {
+  const auto boxes = BoxReadings::Read([&](Box box) { return window.BoxText(box); }, settings);
   CalculateDecision decision = Decide(boxes);
   Perform(decision, window);
   return decision;

@@ -75,12 +75,16 @@ struct CalculateMessage {
 //   "12/01/1997", "", "30"          ToDateRoad, Answered: To Date written "12/31/1997"
 //   "12/01/1997", "12/31/1997", "9" SpanRoad, Answered: Span emptied, then written "30"
 //   "", "13/45/1997", "30"          FromDateRoad, Refused, in error: the To Date
-//   "", "", "30"                    None, Refused ("Too many fields missing!"), no box in error
+//   "", "", "30"                    None, Refused ("Too many fields missing!"), no box in error,
+//                                   the focus in the From Date
 struct CalculateDecision {
   CalculateRoad road = CalculateRoad::None;
   CalculateOutcome outcome = CalculateOutcome::Answered;
   std::optional<Box> in_error;  // the box that the message says is wrong
-  bool span_emptied = false;    // all three were filled: the Span emptied first
+  // Where the person mends the boxes after the message: the box in error, or after "Too many
+  // fields missing!" the first empty one.
+  std::optional<Box> focus;
+  bool span_emptied = false;  // all three were filled: the Span emptied first
   std::optional<CalculateMessage> message;
   std::optional<Box> written;  // the box that the road fills in, and its new text
   std::string written_text;
@@ -90,13 +94,17 @@ struct CalculateDecision {
 
   // The text that the run leaves in `box` where it writes it.
   const std::string* TextWritten(Box box) const;
+  // Exactly two of the three values given: the question that Calculate answers from two (a
+  // link's, answered as it opens); with three, the Span is computed again.
+  bool TwoGiven() const { return road != CalculateRoad::None && !span_emptied; }
 };
 
 // Runs the Calculate command on the boxes as read, recording what it does instead of doing it.
 CalculateDecision Decide(const BoxReadings& boxes);
 // Does to the window what the decision says, in order.
 void Perform(const CalculateDecision& decision, CalculateWindow& window);
-// The command on a window: its boxes read once, the decision made and performed.
-CalculateDecision Calculate(CalculateWindow& window);
+// The command on a window: its boxes read once with the settings, the decision made and
+// performed.
+CalculateDecision Calculate(CalculateWindow& window, const Settings& settings);
 
 }  // namespace tessavel

@@ -5,20 +5,14 @@
 
 namespace tessavel {
 
-std::string NotADateWords() {
-  return std::string(texts::kNotADateSuchAs) + FormatDateBox(BuildDate(2026, 12, 25)) +
+std::string NotADateWords(const Settings& settings) {
+  return std::string(texts::kNotADateSuchAs) + FormatDateBox(BuildDate(2026, 12, 25), settings) +
          std::string(texts::kNotADateOtherExamples);
 }
 
-std::string BeyondRangeWords() {
-  return std::string(texts::kBeyond) + FormatDateBox(DateValue{kFirstDateSerial}) +
-         std::string(texts::kTo) + FormatDateBox(DateValue{kLastDateSerial});
-}
-
-std::optional<std::string> DescribeDateBox(std::string_view box_text) {
-  const auto date = ReadDateBox(box_text);
-  if (!date) return std::nullopt;
-  return DateInWords(*date);
+std::string BeyondRangeWords(const Settings& settings) {
+  return std::string(texts::kBeyond) + FormatDateBox(DateValue{kFirstDateSerial}, settings) +
+         std::string(texts::kTo) + FormatDateBox(DateValue{kLastDateSerial}, settings);
 }
 
 }  // namespace tessavel

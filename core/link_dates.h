@@ -10,9 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "services/settings.h"
+
 namespace tessavel {
 
-std::string LinkText(std::string_view box_text);
-std::string BoxTextFromLink(std::string_view link_text);
+// In the settings' form of dates; a date said from today is read from the settings' today.
+std::string LinkText(std::string_view box_text, const Settings& settings);
+std::string BoxTextFromLink(std::string_view link_text, const Settings& settings);
 
 }  // namespace tessavel

@@ -8,8 +8,10 @@
 #include "calculate.h"
 #include "date_description.h"
 #include "services/business_days.h"
+#include "services/calendar_period.h"
 #include "services/date_line.h"
 #include "services/number_text.h"
+#include "services/public_holidays.h"
 #include "user_texts.h"
 
 namespace tessavel {
@@ -51,8 +53,8 @@ std::string Weekdays(std::int64_t count) {
   return count == 0 ? std::string("no weekdays") : Count(count, "weekday");
 }
 
-std::string Beyond() {
-  return BeyondRangeWords();
+std::string Beyond(const Settings& settings) {
+  return BeyondRangeWords(settings);
 }
 
 // A count said with both dates counted: "23 weekdays, 24 counting both".
@@ -77,10 +79,10 @@ struct BusinessTold {
   bool always = false;
 };
 
-BusinessTold TellBusinessDays(const CalendarSpan* span) {
+BusinessTold TellBusinessDays(const CalendarSpan* span, const Settings& settings) {
   if (span)
-    if (const auto region = HolidaysSkipped(*span)) return {region, true};
-  return {UserRegion(), false};
+    if (const auto region = HolidaysSkipped(*span, settings.region)) return {region, true};
+  return {settings.region, false};
 }
 
 // The holidays of a day as they are named among the days skipped: "Christmas Day (Friday, December
@@ -135,11 +137,11 @@ enum class Say { CalendarTerms, Days };
 // `span` days laid on the calendar from `anchor` in `direction` (+1 from the From Date, -1 back
 // from the To Date), or on none; the business days told as `business` says.
 std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction, Say say,
-                         const BusinessTold& business) {
+                         const BusinessTold& business, const Settings& settings) {
   if (span == 0) return std::string(texts::kSameDay);
-  if (std::fabs(span) >= kLongestSpan + 1) return Beyond();
+  if (std::fabs(span) >= kLongestSpan + 1) return Beyond(settings);
   // Calculate would beep: the result lies beyond the range.
-  if (anchor && !AddDays(*anchor, direction * span)) return Beyond();
+  if (anchor && !AddDays(*anchor, direction * span)) return Beyond(settings);
   const std::string_view side = span > 0 ? texts::kLater : texts::kEarlier;
   // Half a minute rounds away from zero.
   const auto signed_minutes = static_cast<std::int64_t>(std::round(span * kMinutesPerDay));
@@ -160,10 +162,10 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
     const DateValue start = WholeDays(*anchor);
     const double step = direction * (signed_minutes < 0 ? -1.0 : 1.0) * static_cast<double>(days);
     const auto other = AddDays(start, step);
-    if (!other) return Beyond();
+    if (!other) return Beyond(settings);
     if (say == Say::CalendarTerms) {
       const auto between = step < 0 ? PeriodBetween(*other, start) : PeriodBetween(start, *other);
-      if (!between) return Beyond();
+      if (!between) return Beyond(settings);
       period = *between;
     }
     if (days >= 1) {
@@ -199,13 +201,13 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
 
 // A span in years, months or weekdays with no date to lay it from: its terms as said, weeks in
 // days: "1 year, 2 months and 10 days later", "10 weekdays later".
-std::string DescribeTerms(const CalendarSpan& span) {
+std::string DescribeTerms(const CalendarSpan& span, const Settings& settings) {
   const std::string_view side = span.sign > 0 ? texts::kLater : texts::kEarlier;
   if (span.in_weekdays) {
     if (span.weekdays == 0) return std::string(texts::kSameDay);
-    if (span.weekdays > kLongestSpan) return Beyond();
+    if (span.weekdays > kLongestSpan) return Beyond(settings);
     const auto count = static_cast<std::int64_t>(span.weekdays);
-    const auto region = HolidaysSkipped(span);
+    const auto region = HolidaysSkipped(span, settings.region);
     // "10 business days later in the US", "10 weekdays later, counting both dates".
     std::string text = region ? BusinessDays(count) : Count(count, "weekday");
     text += side;
@@ -215,7 +217,8 @@ std::string DescribeTerms(const CalendarSpan& span) {
   }
   const double days = span.weeks * 7 + span.days;
   // Longer than the range itself: no date has room for it.
-  if (span.years * 12 + span.months > kMostMonthsApart || days > kLongestSpan) return Beyond();
+  if (span.years * 12 + span.months > kMostMonthsApart || days > kLongestSpan)
+    return Beyond(settings);
   const auto minutes = static_cast<std::int64_t>(std::round(days * kMinutesPerDay));
   const std::string parts = JoinParts({{static_cast<std::int64_t>(span.years), "year"},
                                        {static_cast<std::int64_t>(span.months), "month"},
@@ -230,14 +233,13 @@ bool SameDay(std::optional<DateValue> a, DateValue b) {
   return a && WholeDays(*a) == WholeDays(b);
 }
 
-// Whether `span` laid from `from` reaches the day of `to`.
-bool Reaches(DateValue from, const CalendarSpan& span, DateValue to) {
-  return SameDay(MoveBySpan(from, span, +1), to);
+// Whether the Span laid from the From Date reaches the day of the To Date, or laid back from the
+// To Date the day of the From Date.
+bool Reaches(const BoxReadings& boxes, DateValue to) {
+  return SameDay(boxes.Laid(+1), to);
 }
-
-// Whether `span` laid back from `to` reaches the day of `from`.
-bool ReachesBack(DateValue from, const CalendarSpan& span, DateValue to) {
-  return SameDay(MoveBySpan(to, span, -1), from);
+bool ReachesBack(const BoxReadings& boxes, DateValue from) {
+  return SameDay(boxes.Laid(-1), from);
 }
 
 // A count and its unit, the count as the box would write it: "1 day", "1.5 days", "3 months".
@@ -251,10 +253,10 @@ std::string Term(double count, std::string_view unit) {
 
 // The span in its own terms, without its sign: "90 days", "3 months", "1 year and 2 weeks",
 // "2 weeks and 1 day", "10 weekdays".
-std::string SpanTerms(const CalendarSpan& span) {
+std::string SpanTerms(const CalendarSpan& span, const Settings& settings) {
   const std::string both = span.counting_both ? std::string(texts::kCountingBothDates) : "";
   if (span.in_weekdays) {
-    if (const auto region = HolidaysSkipped(span))
+    if (const auto region = HolidaysSkipped(span, settings.region))
       return Term(span.weekdays, "business day") + InRegion(*region) + both;
     return Term(span.weekdays, "weekday") + both;
   }
@@ -271,10 +273,10 @@ std::string SpanTerms(const CalendarSpan& span) {
 
 // How to ask for the date that the span gives from the From Date: "For the date 90 days after the
 // From Date, empty the To Date first" (no full stop).
-std::string AskForTheDate(const CalendarSpan& span) {
+std::string AskForTheDate(const CalendarSpan& span, const Settings& settings) {
   const bool back = span.InDaysAlone() ? span.SignedDays() < 0 : span.sign < 0;
   std::string text(texts::kForTheDate);
-  text += SpanTerms(span);
+  text += SpanTerms(span, settings);
   text += back ? texts::kBeforeTheFromDate : texts::kAfterTheFromDate;
   text += texts::kEmptyTheToDateFirst;
   return text;
@@ -283,45 +285,38 @@ std::string AskForTheDate(const CalendarSpan& span) {
 }  // namespace
 
 std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
+  const Settings& settings = boxes.UserSettings();
   const auto from = boxes.Date(Box::FromDate);
   const auto to = boxes.Date(Box::ToDate);
   // An empty Span box: the days that Calculate would write there.
   if (boxes.Empty(Box::Span)) {
     if (!from || !to) return std::nullopt;
     return DescribeSpan(DaysBetween(*from, *to), from, +1.0, Say::CalendarTerms,
-                        TellBusinessDays(nullptr));
+                        TellBusinessDays(nullptr, settings), settings);
   }
   const auto& span = boxes.Span();
   if (!span) return std::nullopt;
-  const BusinessTold business = TellBusinessDays(&*span);
+  const BusinessTold business = TellBusinessDays(&*span, settings);
   const std::optional<DateValue> anchor = from ? from : to;
   const int direction = from ? +1 : -1;
   // Days alone (a number, weeks, days): told in calendar terms from the date.
   if (span->InDaysAlone()) {
     const double days = span->SignedDays();
     if (!std::isfinite(days)) return std::nullopt;
-    return DescribeSpan(days, anchor, direction, Say::CalendarTerms, business);
+    return DescribeSpan(days, anchor, direction, Say::CalendarTerms, business, settings);
   }
-  if (!anchor) return DescribeTerms(*span);
+  if (!anchor) return DescribeTerms(*span, settings);
   // Both dates, and a span that does not reach the To Date from the From Date but reaches the From
   // Date back from the To Date (as the From Date road laid it): told as laid back from the To
   // Date, its own length with its hours, as the To Date road's span is told laid from the From
   // Date ("3034 days and 12 hours later" on both roads, not the whole days between the dates).
-  if (from && to && !Reaches(*from, *span, *to)) {
-    if (const auto back = MoveBySpan(*to, *span, -1); SameDay(back, *from))
-      return DescribeSpan(DaysBetween(*back, *to), to, -1, Say::Days, business);
-  }
+  if (from && to && !Reaches(boxes, *to) && ReachesBack(boxes, *from))
+    return DescribeSpan(DaysBetween(*boxes.Laid(-1), *to), to, -1, Say::Days, business, settings);
   // Years, months or weekdays: the days they lay from the date, told in days.
-  const auto reached = MoveBySpan(*anchor, *span, direction);
-  if (!reached) return Beyond();
+  const auto reached = boxes.Laid(direction);
+  if (!reached) return Beyond(settings);
   const double days = direction * DaysBetween(*anchor, *reached);
-  return DescribeSpan(days, anchor, direction, Say::Days, business);
-}
-
-std::optional<std::string> DescribeSpanBox(std::string_view from_text, std::string_view to_text,
-                                           std::string_view span_text) {
-  return DescribeSpanBox(
-      BoxReadings({std::string(from_text), std::string(to_text), std::string(span_text)}));
+  return DescribeSpan(days, anchor, direction, Say::Days, business, settings);
 }
 
 bool SpanOverwritten(const BoxReadings& boxes, const CalculateDecision& decision) {
@@ -330,9 +325,7 @@ bool SpanOverwritten(const BoxReadings& boxes, const CalculateDecision& decision
   if (decision.road != CalculateRoad::SpanRoad || boxes.Empty(Box::Span) ||
       decision.outcome != CalculateOutcome::Answered || !decision.from || !decision.to)
     return false;
-  const auto& span = boxes.Span();
-  return !span || !(Reaches(*decision.from, *span, *decision.to) ||
-                    ReachesBack(*decision.from, *span, *decision.to));
+  return !boxes.Span() || !(Reaches(boxes, *decision.to) || ReachesBack(boxes, *decision.from));
 }
 
 std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
@@ -340,7 +333,8 @@ std::optional<std::string> DescribeSpanOverwrite(const BoxReadings& boxes,
   if (!SpanOverwritten(boxes, decision)) return std::nullopt;
   std::string text = std::string(texts::kEnterWillPut) + decision.written_text +
                      std::string(texts::kDaysBetweenInTheSpan);
-  if (const auto& span = boxes.Span()) text += ' ' + AskForTheDate(*span) + '.';
+  if (const auto& span = boxes.Span())
+    text += ' ' + AskForTheDate(*span, boxes.UserSettings()) + '.';
   return text;
 }
 
@@ -348,22 +342,22 @@ namespace {
 
 // "Ctrl+Z in the Span brings back your 90 days" and how Enter took it: the span in its own terms,
 // or the text as typed where it is no span.
-std::string BringsBack(std::string_view span_text, std::string_view how) {
+std::string BringsBack(std::string_view span_text, std::string_view how, const Settings& settings) {
   const auto span = ReadSpanInTerms(span_text);
   std::string text = std::string(texts::kCtrlZBringsBack);
-  text += span ? SpanTerms(*span) : "\u201c" + std::string(span_text) + "\u201d";
+  text += span ? SpanTerms(*span, settings) : "\u201c" + std::string(span_text) + "\u201d";
   text += how;
   return text;
 }
 
 }  // namespace
 
-std::string DescribeSpanReplaced(std::string_view span_text) {
-  return BringsBack(span_text, texts::kWhichEnterReplaced);
+std::string DescribeSpanReplaced(std::string_view span_text, const Settings& settings) {
+  return BringsBack(span_text, texts::kWhichEnterReplaced, settings);
 }
 
-std::string DescribeSpanEmptied(std::string_view span_text) {
-  return BringsBack(span_text, texts::kWhichEnterTookOut);
+std::string DescribeSpanEmptied(std::string_view span_text, const Settings& settings) {
+  return BringsBack(span_text, texts::kWhichEnterTookOut, settings);
 }
 
 }  // namespace tessavel

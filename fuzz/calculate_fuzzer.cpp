@@ -12,12 +12,16 @@
 #include "core/calculate.h"
 #include "core/date_description.h"
 #include "fake_calculate_window.h"
+#include "support/box_texts.h"
 
 namespace {
 
 using tessavel::Box;
 using tessavel::testing_support::FakeCalculateWindow;
 using tessavel::testing_support::Shown;
+
+// The program's own settings on a fixed day, for every reading of one input.
+const tessavel::Settings kSettings = tessavel::testing_support::SettingsOn(2026, 12, 13);
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -39,8 +43,8 @@ bool IsBeep(const Shown& shown) {
 // in calendar terms, the date that it lays.
 void RequireMovedBy(const std::string& start_text, const std::string& span_text,
                     const std::string& result_text, int sign) {
-  const auto start = tessavel::ReadDateBox(start_text);
-  const auto result = tessavel::ReadDateBox(result_text);
+  const auto start = tessavel::ReadDateBox(start_text, kSettings);
+  const auto result = tessavel::ReadDateBox(result_text, kSettings);
   Require(start && result);
   // The Span as the box reads it: a number, else a span in calendar terms (with a closing comma
   // or full stop, "1," is one day).
@@ -53,8 +57,8 @@ void RequireMovedBy(const std::string& start_text, const std::string& span_text,
     Require(rest >= 0.0 && rest < 1.0);
     return;
   }
-  const auto laid = tessavel::MoveBySpan(*start, *span, sign);
-  Require(laid && tessavel::FormatDateValue(*laid) == result_text);
+  const auto laid = tessavel::MoveBySpan(*start, *span, sign, kSettings.region);
+  Require(laid && tessavel::FormatDateValue(*laid, kSettings.form) == result_text);
 }
 
 }  // namespace
@@ -69,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  input.substr(second + 1)};
   // The Span's description is made from the same texts before the command runs; it never fails
   // to describe a Span box that holds a span, of days or in calendar terms.
-  const auto description = tessavel::DescribeSpanBox(before[0], before[1], before[2]);
+  const auto description = tessavel::DescribeSpanBox(before[0], before[1], before[2], kSettings);
   Require(description.has_value() || before[2].empty() || !tessavel::ReadSpanInTerms(before[2]));
   Require(!description || !description->empty());
   FakeCalculateWindow window(before[0], before[1], before[2]);
-  tessavel::Calculate(window);
+  tessavel::Calculate(window, kSettings);
 
   int empty = 0;
   int empty_box = 2;  // with none empty, the Span is computed again
@@ -111,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       RequireMovedBy(before[0], before[2], result, +1);
       break;
     default: {  // Span = To - From, exactly
-      const auto from = tessavel::ReadDateBox(before[0]);
-      const auto to = tessavel::ReadDateBox(before[1]);
+      const auto from = tessavel::ReadDateBox(before[0], kSettings);
+      const auto to = tessavel::ReadDateBox(before[1], kSettings);
       const auto span = tessavel::ReadSpanBox(result);
       Require(from && to && span && *span == to->serial - from->serial);
     }

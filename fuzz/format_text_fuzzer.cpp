@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/box_conversions.h"
-#include "services/calendar_text.h"
+#include "services/date_reading.h"
+#include "services/date_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -15,21 +16,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            {tessavel::DateOrder::DayFirst, '.'},
                                            {tessavel::DateOrder::YearFirst, '-'}};
   const tessavel::DateForm form = kForms[data[0] % 4];
-  tessavel::SetUserDateForm(form);
+  tessavel::Settings settings;
+  settings.form = form;
+  settings.today = *tessavel::BuildDate(2026, 12, 13);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const tessavel::DateValue today = *tessavel::BuildDate(2026, 12, 13);
-  const std::string formatted = tessavel::FormatText(text, today);
+  const std::string formatted = tessavel::FormatText(text, settings);
   if (formatted == text) return 0;
   if (formatted.empty()) {
     // No date: whatever the text's characters, it never reads as one by position.
-    if (tessavel::ReadDateBox(formatted)) std::abort();
+    if (tessavel::ReadDateBox(formatted, settings)) std::abort();
     return 0;
   }
   const bool year_first = form.order == tessavel::DateOrder::YearFirst;
   if (formatted.size() != 10 || formatted[year_first ? 4 : 2] != form.separator ||
       formatted[year_first ? 7 : 5] != form.separator)
     std::abort();
-  if (tessavel::FormatText(formatted, today) != formatted) std::abort();
-  if (!tessavel::ReadDateBox(formatted)) std::abort();
+  if (tessavel::FormatText(formatted, settings) != formatted) std::abort();
+  if (!tessavel::ReadDateBox(formatted, settings)) std::abort();
   return 0;
 }

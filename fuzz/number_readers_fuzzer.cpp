@@ -9,14 +9,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "services/calendar_text.h"
+#include "services/calendar_span.h"
+#include "services/number_text.h"
+#include "services/refusal_reasons.h"
 
 namespace {
 
 void CheckSpan(const std::string& text) {
   const auto span = tessavel::ReadCalendarSpan(text);
   if (!span) {
-    if (tessavel::WhyNotASpan(text).size() > 200) std::abort();
+    if (tessavel::WhyNotASpan(text, tessavel::Settings{}).size() > 200) std::abort();
     return;
   }
   if (span->sign != 1 && span->sign != -1) std::abort();
@@ -39,8 +41,9 @@ void CheckSpan(const std::string& text) {
   }
   for (const double from : {tessavel::kFirstDateSerial, 35765.0, tessavel::kLastDateSerial}) {
     for (const int direction : {1, -1}) {
-      const auto laid = tessavel::MoveBySpan(tessavel::DateValue{from}, *span, direction);
-      if (laid && tessavel::FormatDateValue(*laid).empty()) std::abort();
+      const auto laid =
+          tessavel::MoveBySpan(tessavel::DateValue{from}, *span, direction, std::nullopt);
+      if (laid && tessavel::FormatDateValue(*laid, {}).empty()) std::abort();
     }
   }
 }

@@ -7,18 +7,20 @@
 
 #include "core/box_conversions.h"
 #include "services/refusal_reasons.h"
+#include "support/box_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const auto date = tessavel::ReadDateBox(text);
+  const tessavel::Settings settings = tessavel::testing_support::SettingsOn(2026, 12, 13);
+  const auto date = tessavel::ReadDateBox(text, settings);
   if (!date) {
-    if (tessavel::WhyNotADate(text).size() > 200) std::abort();
+    if (tessavel::WhyNotADate(text, settings).size() > 200) std::abort();
     return 0;
   }
   if (date->serial < tessavel::kFirstDateSerial || date->serial > tessavel::kLastDateSerial ||
       date->serial != static_cast<double>(static_cast<long>(date->serial)))
     std::abort();
-  const auto again = tessavel::ReadDateBox(tessavel::FormatDateBox(date));
+  const auto again = tessavel::ReadDateBox(tessavel::FormatDateBox(date, settings), settings);
   if (!again || *again != *date) std::abort();
   return 0;
 }

@@ -3,8 +3,9 @@
 
 #include <cmath>
 
-#include "calendar_span.h"
 #include "date_line.h"
+#include "public_holidays.h"
+#include "weekdays.h"
 
 namespace tessavel {
 namespace {
@@ -31,7 +32,7 @@ std::optional<DateValue> AddBusinessDays(DateValue value, double count, Region r
   // Year's Day moved back): back from a date, the rules of the year after may keep one before it.
   int year = date_line::YearOf(from) + (step < 0 ? 1 : 0);
   while (true) {
-    const YearsHolidays& holidays = HolidaysOfYear(region, year);
+    const YearsHolidays holidays = HolidaysOfYear(region, year);
     for (std::size_t i = 0; i < holidays.count; ++i) {
       const Holiday& holiday = holidays.holidays[step > 0 ? i : holidays.count - 1 - i];
       if (step > 0 ? holiday.day <= from : holiday.day >= from) continue;

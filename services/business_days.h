@@ -1,5 +1,5 @@
 // Business days: the days Monday to Friday that are no public holiday of a region
-// (public_holidays.h). Standard library only.
+// (public_holidays.h), a day of two holidays one day. Standard library only.
 //
 // Failure: an operation that can fail returns std::optional and gives std::nullopt instead of a
 // value; it never throws, never shows anything and never changes its arguments.
@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "date_value.h"
-#include "public_holidays.h"
+#include "region.h"
 
 namespace tessavel {
 

@@ -43,7 +43,7 @@
 //   N weekdays forwards is the Nth day Monday to Friday after the date (a spreadsheet's WORKDAY
 //   with no holidays), back the Nth before it; 0 weekdays is the date itself:
 //     Sunday 12/13/2026 + 10 weekdays = Friday 12/25/2026;  12/25/2026 - 10 weekdays = 12/11/2026
-//   N business days likewise, skipping the holidays of HolidaysSkipped(span) as well:
+//   N business days likewise, skipping the holidays of HolidaysSkipped as well:
 //     Sunday 12/13/2026 + 10 business days in the US = Monday 12/28/2026 (Christmas skipped)
 //   Fails where a step leaves 01/01/0100-12/31/9999.
 #pragma once
@@ -53,7 +53,8 @@
 #include <string_view>
 
 #include "date_value.h"
-#include "public_holidays.h"
+#include "region.h"
+#include "weekdays.h"
 
 namespace tessavel {
 
@@ -84,9 +85,10 @@ struct CalendarSpan {
 };
 
 // The region whose holidays a span skips: where it is said in business days, the region that it
-// names or else the user's own (public_holidays.h); none for any other span, or where the user's
-// settings name no region that the program knows (business days are then the weekdays).
-std::optional<Region> HolidaysSkipped(const CalendarSpan& span);
+// names or else the user's own (`users_region`, settings.h); none for any other span, or where
+// the user's settings name no region that the program knows (business days are then the
+// weekdays).
+std::optional<Region> HolidaysSkipped(const CalendarSpan& span, std::optional<Region> users_region);
 
 std::optional<CalendarSpan> ReadCalendarSpan(std::string_view text);
 
@@ -99,16 +101,9 @@ inline constexpr double kMostMonthsApart = (9999 - 100 + 1) * 12;
 // AddMonths(01/31/2024, 1) = 02/29/2024.
 std::optional<DateValue> AddMonths(DateValue value, double months);
 
-// The Nth day Monday to Friday after the day of `value` (before it, for a negative N); the day
-// itself for 0. Fails outside the range or for a count not whole.
-std::optional<DateValue> AddWeekdays(DateValue value, double weekdays);
-
-// The days Monday to Friday after the earlier of the two days, up to and including the later:
-// Friday to Saturday is 0, Friday to the next Monday 1, Sunday 12/13/2026 to Friday 12/25/2026
-// 10. Counted in constant time; the order of the arguments does not matter.
-std::int64_t WeekdaysBetween(DateValue first, DateValue second);
-
-// `span` laid from `value` forwards (direction +1) or back (-1), as above.
-std::optional<DateValue> MoveBySpan(DateValue value, const CalendarSpan& span, int direction);
+// `span` laid from `value` forwards (direction +1) or back (-1), as above; business days that
+// name no region skip the holidays of `users_region`.
+std::optional<DateValue> MoveBySpan(DateValue value, const CalendarSpan& span, int direction,
+                                    std::optional<Region> users_region);
 
 }  // namespace tessavel

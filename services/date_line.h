@@ -46,6 +46,12 @@ inline double DayNumber(DateValue value) {
   return std::floor(linear);
 }
 
+// Whether `count` is a whole number no further from zero than `most`: a count of months or
+// weekdays that can be laid.
+inline bool WholeCount(double count, double most) {
+  return std::isfinite(count) && std::floor(count) == count && std::fabs(count) <= most;
+}
+
 inline bool InRange(double day_number) {
   return day_number >= kFirstDateSerial && day_number <= kLastDateSerial;
 }

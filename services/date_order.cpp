@@ -1,20 +1,6 @@
 #include "date_order.h"
 
 namespace tessavel {
-namespace {
-
-// Set once as a window starts, on the one thread that reads and writes dates.
-DateForm user_form;
-
-}  // namespace
-
-DateForm UserDateForm() {
-  return user_form;
-}
-
-void SetUserDateForm(DateForm form) {
-  user_form = form;
-}
 
 DateForm DateFormFromPattern(std::string_view pattern) {
   char order[3] = {};  // d, M and y as they first appear

@@ -2,7 +2,6 @@
 #include <array>
 
 #include "date_line.h"
-#include "date_order.h"
 #include "date_reading.h"
 #include "relative_date.h"
 #include "text_scan.h"
@@ -144,52 +143,38 @@ int FullYear(int year, int digits) {
 
 // The date of a typed date; a text without a year falls in today's year. A year has two digits
 // or four: one or three are a key too few or too many ("12/25/202"), never a year far off.
-std::optional<DateValue> TypedDateValue(const TypedDate& typed, Today& today) {
+std::optional<DateValue> TypedDateValue(const TypedDate& typed, const Settings& settings) {
   if (typed.year && typed.year_digits != 2 && typed.year_digits != 4) return std::nullopt;
-  const int year = typed.year ? FullYear(*typed.year, typed.year_digits)
-                              : static_cast<int>(date_line::CivilDate(today.Get().serial).year());
+  const int year = typed.year
+                       ? FullYear(*typed.year, typed.year_digits)
+                       : static_cast<int>(date_line::CivilDate(settings.today.serial).year());
   if (year < 100 || year > 9999) return std::nullopt;
   // Month and day have at most two digits, so every part fits the 16-bit date building.
   return BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(typed.month),
                    static_cast<std::int16_t>(typed.day));
 }
 
-// The month, day and year of a text of digits where each stands in `order`: the year at the end
-// (at the start, year first) and `year_digits` long, the month and the day two digits each, each
-// field `gap` characters from the next.
+// The month, day and year of a text of digits whose fields stand at `places` (date_order.h).
 struct PlacedFields {
   int month = 0, day = 0, year = 0;
 };
-PlacedFields FieldsByPlace(std::string_view digits, DateOrder order, std::size_t year_digits,
-                           std::size_t gap) {
-  const auto number = [&](std::size_t at, std::size_t count) {
-    return text_scan::DigitsValue(digits.substr(at, count));
+PlacedFields FieldsByPlace(std::string_view digits, const DatePlaces& places) {
+  const auto number = [&](DateField field) {
+    return text_scan::DigitsValue(digits.substr(StartOf(field, digits.size()), field.count));
   };
-  switch (order) {
-    case DateOrder::MonthFirst:
-      return {number(0, 2), number(2 + gap, 2), number(4 + 2 * gap, year_digits)};
-    case DateOrder::DayFirst:
-      return {number(2 + gap, 2), number(0, 2), number(4 + 2 * gap, year_digits)};
-    case DateOrder::YearFirst:
-      return {number(year_digits + gap, 2), number(year_digits + 2 + 2 * gap, 2),
-              number(0, year_digits)};
-  }
-  return {};
+  return {number(places.month), number(places.day), number(places.year)};
 }
 
 // True when the text is a date already written as the program writes it, in the user's form
 // ("12/25/2026", "25.12.2026", "2026-12-25"), which reads back as itself: the form the program
 // writes, and so the one it reads most.
 bool IsWrittenDate(std::string_view text, DateForm form) {
-  if (text.size() != 10) return false;
-  const bool year_first = form.order == DateOrder::YearFirst;
-  const std::size_t first_mark = year_first ? 4 : 2;
-  const std::size_t second_mark = year_first ? 7 : 5;
+  if (text.size() != kWrittenDateLength) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool mark = i == first_mark || i == second_mark;
+    const bool mark = i == FirstMark(form.order) || i == SecondMark(form.order);
     if (mark ? text[i] != form.separator : !IsDigit(text[i])) return false;
   }
-  const PlacedFields fields = FieldsByPlace(text, form.order, 4, 1);
+  const PlacedFields fields = FieldsByPlace(text, DatePlacesOf(form.order, 4, 1));
   const std::chrono::year_month_day date{std::chrono::year{fields.year},
                                          std::chrono::month{static_cast<unsigned>(fields.month)},
                                          std::chrono::day{static_cast<unsigned>(fields.day)}};
@@ -202,7 +187,7 @@ bool IsWrittenDate(std::string_view text, DateForm form) {
 std::optional<DateValue> ReadCompactDate(std::string_view text, DateOrder order) {
   text = TrimBlanks(text);
   if ((text.size() != 6 && text.size() != 8) || !text_scan::AllDigits(text)) return std::nullopt;
-  const PlacedFields fields = FieldsByPlace(text, order, text.size() - 4, 0);
+  const PlacedFields fields = FieldsByPlace(text, DatePlacesOf(order, text.size() - 4, 0));
   const int year = text.size() == 6 ? FullYear(fields.year, 2) : fields.year;
   // Every part has at most four digits, so it fits the 16-bit date building.
   return BuildDate(static_cast<std::int16_t>(year), static_cast<std::int16_t>(fields.month),
@@ -210,11 +195,11 @@ std::optional<DateValue> ReadCompactDate(std::string_view text, DateOrder order)
 }
 
 // A date in one of the forms of numbers and month names, not said from today.
-std::optional<DateValue> ReadDateForm(std::string_view text, Today& today, DateOrder order) {
-  if (const auto compact = ReadCompactDate(text, order)) return compact;
-  const auto typed = ReadTypedDate(text, order);
+std::optional<DateValue> ReadDateForm(std::string_view text, const Settings& settings) {
+  if (const auto compact = ReadCompactDate(text, settings.form.order)) return compact;
+  const auto typed = ReadTypedDate(text, settings.form.order);
   if (!typed) return std::nullopt;
-  return TypedDateValue(*typed, today);
+  return TypedDateValue(*typed, settings);
 }
 
 // What the brackets after a date in words say of it: its week, and its day of the year or not.
@@ -267,7 +252,7 @@ std::optional<WeekAndDay> ReadWeek(std::string_view text, int date_year) {
 // "Friday, December 25, 2026 (week 52, day 359)", "fri 12/25/2026". Not so where the text does not
 // begin with a weekday's name and a date after it; no date where the weekday or the week is not the
 // date's own.
-FormReading ReadWithWeekday(std::string_view text, Today& today, DateOrder order) {
+FormReading ReadWithWeekday(std::string_view text, const Settings& settings) {
   text = TrimBlanks(text);
   const std::string_view word = text_scan::LeadingWord(text);
   const auto weekday = WeekdayNamed(word);
@@ -289,7 +274,7 @@ FormReading ReadWithWeekday(std::string_view text, Today& today, DateOrder order
     week_text = TrimBlanks(rest.substr(open + 1, rest.size() - open - 2));
     rest = TrimBlanks(rest.substr(0, open));
   }
-  const auto date = ReadDateForm(rest, today, order);
+  const auto date = ReadDateForm(rest, settings);
   if (!date) return none;
   if (date_line::WeekdayOf(date->serial) != *weekday) return none;
   if (week_text) {
@@ -315,7 +300,8 @@ bool IsNumbersOnly(std::string_view text) {
   return digits;
 }
 
-std::string FormatTextIn(std::string_view typed, Today& today, DateForm form) {
+std::string FormatTextIn(std::string_view typed, const Settings& settings) {
+  const DateForm form = settings.form;
   if (IsWrittenDate(typed, form)) return std::string(typed);
   // A sentence's comma or full stop after the date is no part of it: "Dec 25." is December 25.
   const std::string_view text = text_scan::WithoutClosingMark(typed);
@@ -323,11 +309,11 @@ std::string FormatTextIn(std::string_view typed, Today& today, DateForm form) {
   // as said from today without trying them.
   const std::string_view word = text_scan::LeadingWord(text);
   if (word.empty() || MonthFromName(word) != 0)
-    if (const auto date = ReadDateForm(text, today, form.order)) return FormatDateValue(date, form);
+    if (const auto date = ReadDateForm(text, settings)) return FormatDateValue(date, form);
   // Said from today, or with its weekday first: a text that is one of those forms and names no
   // date is no date, rather than a text read by position.
-  FormReading reading = ReadFromToday(text, today);
-  if (!reading.OfTheForm()) reading = ReadWithWeekday(text, today, form.order);
+  FormReading reading = ReadFromToday(text, settings);
+  if (!reading.OfTheForm()) reading = ReadWithWeekday(text, settings);
   if (reading.OfTheForm()) return FormatDateValue(reading.Date(), form);
   if (IsNumbersOnly(text)) return {};
   return std::string(typed);
@@ -336,11 +322,12 @@ std::string FormatTextIn(std::string_view typed, Today& today, DateForm form) {
 // What is wrong with a date's month, day and year as typed, in the calendar's own terms; the empty
 // text where they make a date.
 std::string WhatIsWrong(int month, int day, std::optional<int> typed_year, int year_digits,
-                        Today& today) {
+                        const Settings& settings) {
   if (typed_year && year_digits != 2 && year_digits != 4) return "a year has 2 or 4 digits";
   if (month < 1 || month > 12) return "a month is 1 to 12";
-  const int year = typed_year ? FullYear(*typed_year, year_digits)
-                              : static_cast<int>(date_line::CivilDate(today.Get().serial).year());
+  const int year = typed_year
+                       ? FullYear(*typed_year, year_digits)
+                       : static_cast<int>(date_line::CivilDate(settings.today.serial).year());
   if (year < 100 || year > 9999) return "a year is 0100 to 9999";
   const std::chrono::year_month_day_last last{std::chrono::year{year} /
                                               std::chrono::month{static_cast<unsigned>(month)} /
@@ -354,21 +341,20 @@ std::string WhatIsWrong(int month, int day, std::optional<int> typed_year, int y
 
 }  // namespace
 
-std::string WhyNoDateForm(std::string_view typed, DateValue today) {
-  Today given(today);
+std::string WhyNoDateForm(std::string_view typed, const Settings& settings) {
   const std::string_view text = TrimBlanks(text_scan::WithoutClosingMark(typed));
+  const DateOrder order = settings.form.order;
   if (text_scan::AllDigits(text) && !text.empty()) {
-    const DateOrder order = UserDateForm().order;
     if (text.size() != 6 && text.size() != 8)
       return order == DateOrder::DayFirst    ? "a date in digits alone is ddmmyyyy or ddmmyy"
              : order == DateOrder::YearFirst ? "a date in digits alone is yyyymmdd or yymmdd"
                                              : "a date in digits alone is mmddyyyy or mmddyy";
-    const PlacedFields fields = FieldsByPlace(text, order, text.size() - 4, 0);
+    const PlacedFields fields = FieldsByPlace(text, DatePlacesOf(order, text.size() - 4, 0));
     return WhatIsWrong(fields.month, fields.day, fields.year, static_cast<int>(text.size()) - 4,
-                       given);
+                       settings);
   }
-  if (const auto date = ReadTypedDate(text, UserDateForm().order))
-    return WhatIsWrong(date->month, date->day, date->year, date->year_digits, given);
+  if (const auto date = ReadTypedDate(text, order))
+    return WhatIsWrong(date->month, date->day, date->year, date->year_digits, settings);
   // Numbers with a run of more digits than any part has: a year typed with a key too many.
   if (IsNumbersOnly(text)) {
     std::size_t run = 0;
@@ -380,37 +366,16 @@ std::string WhyNoDateForm(std::string_view typed, DateValue today) {
   return {};
 }
 
-std::string FormatText(std::string_view text, DateValue today) {
-  Today given(today);
-  return FormatTextIn(text, given, UserDateForm());
+std::string FormatText(std::string_view text, const Settings& settings) {
+  return FormatTextIn(text, settings);
 }
 
-std::string FormatText(std::string_view text, DateValue today, DateForm form) {
-  Today given(today);
-  return FormatTextIn(text, given, form);
-}
-
-std::string FormatText(std::string_view text, DateForm form) {
-  Today from_the_clock;
-  return FormatTextIn(text, from_the_clock, form);
-}
-
-std::optional<DateValue> ReadDate(std::string_view text, DateForm form) {
-  Today from_the_clock;
-  return ReadDate(text, from_the_clock.Get(), form);
-}
-
-std::optional<DateValue> ReadDate(std::string_view text, DateValue today, DateForm form) {
-  const std::string written = FormatText(text, today, form);
-  if (!IsWrittenDate(written, form)) return std::nullopt;
-  const PlacedFields fields = FieldsByPlace(written, form.order, 4, 1);
+std::optional<DateValue> ReadDate(std::string_view text, const Settings& settings) {
+  const std::string written = FormatTextIn(text, settings);
+  if (!IsWrittenDate(written, settings.form)) return std::nullopt;
+  const PlacedFields fields = FieldsByPlace(written, DatePlacesOf(settings.form.order, 4, 1));
   return BuildDate(static_cast<std::int16_t>(fields.year), static_cast<std::int16_t>(fields.month),
                    static_cast<std::int16_t>(fields.day));
-}
-
-std::string FormatText(std::string_view text) {
-  Today from_the_clock;
-  return FormatTextIn(text, from_the_clock, UserDateForm());
 }
 
 }  // namespace tessavel

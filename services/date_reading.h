@@ -1,4 +1,5 @@
-// Dates read from what people type, in the user's order of month, day and year (date_order.h).
+// Dates read from what people type, in the user's order of month, day and year (the settings'
+// form, date_order.h).
 //
 // Failure: an operation that can fail returns std::optional and gives std::nullopt instead of a
 // value; it never throws, never shows anything and never changes its arguments. The others
@@ -58,24 +59,18 @@
 #include <string>
 #include <string_view>
 
-#include "date_order.h"
 #include "date_value.h"
+#include "settings.h"
 
 namespace tessavel {
 
-// A text read as a date comes back as "mm/dd/yyyy"; a text of a form that names no date as "";
-// any other text unchanged. Today, where the text needs it, is read from the present moment.
-std::string FormatText(std::string_view text);
-// The same with today given (the year of a text without one, the day that dates are said
-// from), for tests.
-std::string FormatText(std::string_view text, DateValue today);
-// The same read and written in a form given rather than the user's (date_order.h): a link's
-// dates, which mean one date in every country.
-std::string FormatText(std::string_view text, DateForm form);
-std::string FormatText(std::string_view text, DateValue today, DateForm form);
-// The date that a text names read in `form`, as FormatText reads it; none for any other text.
-std::optional<DateValue> ReadDate(std::string_view text, DateForm form);
-std::optional<DateValue> ReadDate(std::string_view text, DateValue today, DateForm form);
+// A text read as a date comes back written in the settings' form ("mm/dd/yyyy" month first); a
+// text of a form that names no date as ""; any other text unchanged. Today, where the text needs
+// it (the year of a text without one, the day that dates are said from), is the settings'.
+std::string FormatText(std::string_view text, const Settings& settings);
+// The date that a text names, as FormatText reads it; none for any other text. A link's dates,
+// which mean one date in every country, are read in a form of their own: settings with it.
+std::optional<DateValue> ReadDate(std::string_view text, const Settings& settings);
 
 // Why a text in the form of a date in numbers (or numbers and a month's name) names no date, in
 // the calendar's own terms; the empty text where it is of no such form, or names a date. A text
@@ -84,6 +79,6 @@ std::optional<DateValue> ReadDate(std::string_view text, DateValue today, DateFo
 //   "13/01/2026" -> "a month is 1 to 12"         "12/25/202", "12/25/20266" -> "a year has 2 or 4
 //   "01/01/0099" -> "a year is 0100 to 9999"     digits"
 //   "1225"       -> "a date in digits alone is mmddyyyy or mmddyy"
-std::string WhyNoDateForm(std::string_view text, DateValue today);
+std::string WhyNoDateForm(std::string_view text, const Settings& settings);
 
 }  // namespace tessavel

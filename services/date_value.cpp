@@ -57,35 +57,14 @@ std::string FourDigits(int year) {
 std::string FormatDateValue(std::optional<DateValue> value, DateForm form) {
   const auto date = value ? date_line::CivilDateOf(*value) : std::nullopt;
   if (!date) return {};
-  std::array<char, 10> text{};
-  const auto month = static_cast<unsigned>(date->month());
-  const auto day = static_cast<unsigned>(date->day());
-  const auto year = static_cast<unsigned>(static_cast<int>(date->year()));
-  switch (form.order) {
-    case DateOrder::MonthFirst:
-      PutPair(text.data(), month);
-      PutPair(text.data() + 3, day);
-      PutYear(text.data() + 6, year);
-      text[2] = text[5] = form.separator;
-      break;
-    case DateOrder::DayFirst:
-      PutPair(text.data(), day);
-      PutPair(text.data() + 3, month);
-      PutYear(text.data() + 6, year);
-      text[2] = text[5] = form.separator;
-      break;
-    case DateOrder::YearFirst:
-      PutYear(text.data(), year);
-      PutPair(text.data() + 5, month);
-      PutPair(text.data() + 8, day);
-      text[4] = text[7] = form.separator;
-      break;
-  }
+  std::array<char, kWrittenDateLength> text{};
+  const DatePlaces places = DatePlacesOf(form.order, 4, 1);
+  const auto at = [&](DateField field) { return text.data() + StartOf(field, text.size()); };
+  PutPair(at(places.month), static_cast<unsigned>(date->month()));
+  PutPair(at(places.day), static_cast<unsigned>(date->day()));
+  PutYear(at(places.year), static_cast<unsigned>(static_cast<int>(date->year())));
+  text[FirstMark(form.order)] = text[SecondMark(form.order)] = form.separator;
   return std::string(text.data(), text.size());
-}
-
-std::string FormatDateValue(std::optional<DateValue> value) {
-  return FormatDateValue(value, UserDateForm());
 }
 
 std::optional<IsoWeek> WeekOf(DateValue value) {

@@ -47,10 +47,8 @@ std::optional<DateValue> AddDays(DateValue value, double days);
 // The days from `from` to `to` on the straight time line: DaysBetween(35765, 35795) = 30.
 double DaysBetween(DateValue from, DateValue to);
 
-// The date of `value` in the user's form (date_order.h), always ten characters: "12/25/2026",
+// The date of `value` in a form (date_order.h), always ten characters: "12/25/2026",
 // "25/12/2026", "25.12.2026", "2026-12-25"; "" for an unset value or one outside the range.
-std::string FormatDateValue(std::optional<DateValue> value);
-// The same in a form given.
 std::string FormatDateValue(std::optional<DateValue> value, DateForm form);
 
 // The ISO 8601 week of the date of `value`: weeks run Monday to Sunday, and week 1 of a year is

@@ -200,19 +200,6 @@ std::optional<Region> RegionOfTerritory(std::string_view territory) {
 }
 
 namespace {
-// Set once as a window starts, on the one thread that reads and writes dates.
-std::optional<Region> user_region;
-}  // namespace
-
-std::optional<Region> UserRegion() {
-  return user_region;
-}
-
-void SetUserRegion(std::optional<Region> region) {
-  user_region = region;
-}
-
-namespace {
 
 YearsHolidays ComputeHolidaysOfYear(Region region, int y) {
   YearsHolidays year_holidays;
@@ -269,8 +256,9 @@ YearsHolidays ComputeHolidaysOfYear(Region region, int y) {
 }
 
 // The years last asked for, each region's in a slot of the year's last bits: a keystroke's words
-// and Calculate's road ask for the same few years again and again. One thread reads and writes
-// dates (date_order.h), and the slots are its own.
+// and Calculate's road ask for the same few years again and again. A year's holidays depend on
+// nothing else, and are handed out as copies, so the slots are never seen from outside. One
+// thread reads and writes dates, and the slots are its own.
 struct KeptYear {
   int year = 0;  // none kept: no year's rules are asked for as year 0
   YearsHolidays holidays;
@@ -279,7 +267,7 @@ constexpr std::size_t kYearsKept = 16;
 
 }  // namespace
 
-const YearsHolidays& HolidaysOfYear(Region region, int y) {
+YearsHolidays HolidaysOfYear(Region region, int y) {
   // Made when first asked for, so that the program's file holds no room for it.
   static std::vector<KeptYear> kept_years(kRegionTable.size() * kYearsKept);
   KeptYear& kept = kept_years[static_cast<std::size_t>(region) * kYearsKept +

@@ -31,10 +31,9 @@
 
 #include "date_line.h"
 #include "date_serial.h"
+#include "region.h"
 
 namespace tessavel {
-
-enum class Region { UnitedStates, EnglandAndWales, Germany };
 
 // How a region keeps a holiday that falls on a weekend.
 enum class WeekendHoliday { KeptOnNearestWeekday, KeptOnNextFreeWeekday, NotMoved };
@@ -82,11 +81,6 @@ constexpr const RegionFacts& FactsOf(Region region) {
 // case) means; none for any other, or none given (the C and POSIX locales).
 std::optional<Region> RegionOfTerritory(std::string_view territory);
 
-// The user's own region, whose holidays "business days" skip where a Span names none: none until
-// a window sets it from the user's settings (as it sets the date form, date_order.h).
-std::optional<Region> UserRegion();
-void SetUserRegion(std::optional<Region> region);
-
 // A holiday as it is kept: on `day` (a day number, days from 30 December 1899), its own day or,
 // where `moved`, the weekday that it is kept on instead.
 struct Holiday {
@@ -107,8 +101,7 @@ struct YearsHolidays {
   const Holiday* begin() const { return holidays.data(); }
   const Holiday* end() const { return holidays.data() + count; }
 };
-// The answer is kept until the same slot is asked for another year: use it before asking again.
-const YearsHolidays& HolidaysOfYear(Region region, int year);
+YearsHolidays HolidaysOfYear(Region region, int year);
 
 // The holidays kept on one weekday: one, or several where two rules give the same day (Labour Day
 // and Ascension Day, both Thursday, May 1, 2008, in Germany). A business day is skipped once for
@@ -130,8 +123,8 @@ struct HolidaysOnDay {
 
 // Calls `kept(day)` (a HolidaysOnDay) for each weekday (Monday to Friday) from day `first` to day
 // `last`, both included, that holds a holiday of `region`, in the order of the days, once a day;
-// stops early where `kept` returns false. `kept` asks for no holidays itself, as HolidaysOfYear's
-// answer is walked meanwhile. Its cost grows with the years between the two days, not the days.
+// stops early where `kept` returns false. Its cost grows with the years between the two days, not
+// the days.
 template <typename Kept>
 void ForEachDayKept(Region region, std::int32_t first, std::int32_t last, const Kept& kept);
 

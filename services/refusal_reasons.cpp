@@ -124,12 +124,12 @@ struct Suggestion {
 };
 
 // Whether the text, a word of it put right, reads.
-using Reads = bool (*)(const std::string& mended, DateValue today);
+using Reads = bool (*)(const std::string& mended, const Settings& settings);
 
 // The nearest of `names` to a word of `text` that makes the text read, where nearer than `best`;
 // the first word of the text first, where two are as near.
 void Nearest(std::string_view text, std::string_view kind, std::span<const std::string_view> names,
-             Reads reads, DateValue today, Suggestion& best) {
+             Reads reads, const Settings& settings, Suggestion& best) {
   for (std::size_t i = 0; i < text.size();) {
     if (!IsLetter(text[i])) {
       ++i;
@@ -145,7 +145,7 @@ void Nearest(std::string_view text, std::string_view kind, std::span<const std::
       if (keys == 0 || keys == kFarApart || keys >= best.keys) continue;
       std::string mended(text);
       mended.replace(start, word.size(), name);
-      if (reads(mended, today)) best = {kind, word, name, keys};
+      if (reads(mended, settings)) best = {kind, word, name, keys};
     }
   }
 }
@@ -161,16 +161,16 @@ std::string Said(const Suggestion& suggestion) {
   return said;
 }
 
-bool ReadsAsADate(const std::string& text, DateValue today) {
-  return ReadDate(text, today, UserDateForm()).has_value();
+bool ReadsAsADate(const std::string& text, const Settings& settings) {
+  return ReadDate(text, settings).has_value();
 }
 
-bool ReadsAsASpan(const std::string& text, DateValue) {
+bool ReadsAsASpan(const std::string& text, const Settings&) {
   return ReadCalendarSpan(text).has_value();
 }
 
 // A date with a weekday first that is not its own: "12/18/2026 is a Friday".
-std::string NotItsWeekday(std::string_view text, DateValue today) {
+std::string NotItsWeekday(std::string_view text, const Settings& settings) {
   text = text_scan::TrimBlanks(text);
   const std::string_view word = text_scan::LeadingWord(text);
   if (!date_line::NamedIn<date_line::kWeekdayNames, date_line::kWeekdayAbbreviations>(word))
@@ -178,7 +178,7 @@ std::string NotItsWeekday(std::string_view text, DateValue today) {
   std::string_view rest = text.substr(word.size());
   if (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
   rest = text_scan::TrimBlanks(rest);
-  const auto date = ReadDate(rest, today, UserDateForm());
+  const auto date = ReadDate(rest, settings);
   if (!date) return {};
   const std::chrono::weekday weekday = date_line::WeekdayOf(date->serial);
   return std::string(rest) + " is a " + std::string(date_line::kWeekdayNames[weekday.c_encoding()]);
@@ -191,7 +191,7 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> lower)
 
 // A day with the ending of another ordinal than its own, where its own makes the text a date:
 // "Dec 25st" -> "25th, not 25st".
-std::string WrongOrdinal(std::string_view text, DateValue today) {
+std::string WrongOrdinal(std::string_view text, const Settings& settings) {
   for (std::size_t i = 0; i < text.size();) {
     if (!IsDigit(text[i])) {
       ++i;
@@ -205,9 +205,10 @@ std::string WrongOrdinal(std::string_view text, DateValue today) {
     const std::string_view ending = text.substr(i, 2);
     const std::string_view own = date_line::OrdinalEnding(number);
     if (!OneOf(ending, {"st", "nd", "rd", "th"}) || text_scan::SameLetters(ending, own)) continue;
-    std::string mended(text);
-    mended.replace(i, 2, own);
-    if (!ReadsAsADate(mended, today)) continue;
+    std::string mended(text.substr(0, i));
+    mended += own;
+    mended += text.substr(i + 2);
+    if (!ReadsAsADate(mended, settings)) continue;
     const std::string digits(text.substr(start, i - start));
     return digits + std::string(own) + ", not " + digits + std::string(ending);
   }
@@ -259,24 +260,19 @@ std::string WhyNotTogether(std::string_view text) {
 
 }  // namespace
 
-std::string WhyNotADate(std::string_view text, DateValue today) {
-  if (std::string why = WhyNoDateForm(text, today); !why.empty()) return why;
+std::string WhyNotADate(std::string_view text, const Settings& settings) {
+  if (std::string why = WhyNoDateForm(text, settings); !why.empty()) return why;
   if (text.size() > kLongestPutRight) return {};
-  if (std::string why = NotItsWeekday(text, today); !why.empty()) return why;
-  if (std::string why = WrongOrdinal(text, today); !why.empty()) return why;
+  if (std::string why = NotItsWeekday(text, settings); !why.empty()) return why;
+  if (std::string why = WrongOrdinal(text, settings); !why.empty()) return why;
   Suggestion best;
-  Nearest(text, "weekday", date_line::kWeekdayNames, ReadsAsADate, today, best);
-  Nearest(text, "month", date_line::kMonthNames, ReadsAsADate, today, best);
-  Nearest(text, "word", kDateWords, ReadsAsADate, today, best);
+  Nearest(text, "weekday", date_line::kWeekdayNames, ReadsAsADate, settings, best);
+  Nearest(text, "month", date_line::kMonthNames, ReadsAsADate, settings, best);
+  Nearest(text, "word", kDateWords, ReadsAsADate, settings, best);
   return best.keys == kFarApart ? std::string() : Said(best);
 }
 
-std::string WhyNotADate(std::string_view text) {
-  Today today;
-  return WhyNotADate(text, today.Get());
-}
-
-std::string WhyNotASpan(std::string_view text) {
+std::string WhyNotASpan(std::string_view text, const Settings& settings) {
   if (text.size() > kLongestPutRight) return {};
   // Each count, with a decimal point or comma in it or not, and the word after it.
   for (std::size_t i = 0; i < text.size();) {
@@ -301,8 +297,8 @@ std::string WhyNotASpan(std::string_view text) {
   }
   if (std::string why = WhyNotTogether(text); !why.empty()) return why;
   Suggestion best;
-  Nearest(text, "unit", kSpanUnits, ReadsAsASpan, DateValue{}, best);
-  Nearest(text, "region", kRegionWords, ReadsAsASpan, DateValue{}, best);
+  Nearest(text, "unit", kSpanUnits, ReadsAsASpan, settings, best);
+  Nearest(text, "region", kRegionWords, ReadsAsASpan, settings, best);
   if (best.keys != kFarApart) return Said(best);
   // Business days in a region whose holidays are not known.
   if ((Holds(text, "business") || Holds(text, "working") || Holds(text, "workday")) &&

@@ -30,14 +30,13 @@
 #include <string>
 #include <string_view>
 
-#include "date_value.h"
+#include "settings.h"
 
 namespace tessavel {
 
-std::string WhyNotADate(std::string_view text, DateValue today);
-// Today, where the text needs it, from the present moment.
-std::string WhyNotADate(std::string_view text);
+// A date is read with the settings (its form, today).
+std::string WhyNotADate(std::string_view text, const Settings& settings);
 
-std::string WhyNotASpan(std::string_view text);
+std::string WhyNotASpan(std::string_view text, const Settings& settings);
 
 }  // namespace tessavel

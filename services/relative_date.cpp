@@ -7,7 +7,6 @@
 
 #include "calendar_span.h"
 #include "date_line.h"
-#include "local_time.h"
 #include "text_scan.h"
 
 namespace tessavel {
@@ -46,18 +45,18 @@ bool SameWords(std::string_view text, std::initializer_list<std::string_view> wo
 
 // Today with `span_text` added (+1) or subtracted (-1): a span in calendar terms without a sign,
 // its count in digits or a word ("3 weeks", "a week", "two weeks"); anything else says no date.
-FormReading SpanFromToday(std::string_view span_text, int direction, Today& today) {
+FormReading SpanFromToday(std::string_view span_text, int direction, const Settings& settings) {
   span_text = TrimBlanks(span_text);
   if (span_text.empty() || span_text.front() == '+' || span_text.front() == '-') return NoDate();
   const auto span = ReadCalendarSpan(span_text);
   if (!span) return NoDate();
-  return FormReading::Of(MoveBySpan(today.Get(), *span, direction));
+  return FormReading::Of(MoveBySpan(settings.today, *span, direction, settings.region));
 }
 
 // Today with whole days added: the sum of day numbers, where it stays in the range. A whole day's
 // serial is its day number, and the date that the words name has no time of day.
-FormReading DaysFromToday(int days, Today& today) {
-  const double day = date_line::DayNumber(today.Get()) + days;
+FormReading DaysFromToday(int days, const Settings& settings) {
+  const double day = date_line::DayNumber(settings.today) + days;
   if (!date_line::InRange(day)) return NoDate();
   return FormReading::Of(DateValue{day});
 }
@@ -66,24 +65,24 @@ enum class Which { This, Next, Last };
 
 // That weekday: this one, on or after today; the next one after today; the last one before
 // today.
-FormReading OnWeekday(Which which, std::chrono::weekday weekday, Today& today) {
+FormReading OnWeekday(Which which, std::chrono::weekday weekday, const Settings& settings) {
   using std::chrono::days;
-  const std::chrono::weekday from = date_line::WeekdayOf(today.Get().serial);
+  const std::chrono::weekday from = date_line::WeekdayOf(settings.today.serial);
   switch (which) {
     case Which::This:
-      return DaysFromToday(static_cast<int>((weekday - from).count()), today);
+      return DaysFromToday(static_cast<int>((weekday - from).count()), settings);
     case Which::Next:
-      return DaysFromToday(static_cast<int>((weekday - (from + days{1})).count()) + 1, today);
+      return DaysFromToday(static_cast<int>((weekday - (from + days{1})).count()) + 1, settings);
     case Which::Last:
       break;
   }
-  return DaysFromToday(-static_cast<int>(((from - days{1}) - weekday).count()) - 1, today);
+  return DaysFromToday(-static_cast<int>(((from - days{1}) - weekday).count()) - 1, settings);
 }
 
 // "this", "next" or "last" and the word after it: a weekday, or (but after "this") a week, a
 // month or a year.
-FormReading WhichWord(Which which, std::string_view word, Today& today) {
-  if (const auto weekday = WeekdayNamed(word)) return OnWeekday(which, *weekday, today);
+FormReading WhichWord(Which which, std::string_view word, const Settings& settings) {
+  if (const auto weekday = WeekdayNamed(word)) return OnWeekday(which, *weekday, settings);
   if (which == Which::This) return NoDate();
   CalendarSpan one;
   if (SameLetters(word, "week"))
@@ -94,15 +93,11 @@ FormReading WhichWord(Which which, std::string_view word, Today& today) {
     one.years = 1;
   else
     return NoDate();
-  return FormReading::Of(MoveBySpan(today.Get(), one, which == Which::Next ? +1 : -1));
+  return FormReading::Of(
+      MoveBySpan(settings.today, one, which == Which::Next ? +1 : -1, settings.region));
 }
 
 }  // namespace
-
-DateValue Today::Get() {
-  if (!date_) date_ = PresentDay();
-  return *date_;
-}
 
 std::optional<std::chrono::weekday> WeekdayNamed(std::string_view word) {
   const auto day =
@@ -111,35 +106,36 @@ std::optional<std::chrono::weekday> WeekdayNamed(std::string_view word) {
   return std::chrono::weekday{static_cast<unsigned>(*day)};
 }
 
-FormReading ReadFromToday(std::string_view text, Today& today) {
+FormReading ReadFromToday(std::string_view text, const Settings& settings) {
   text = TrimBlanks(text);
   if (text.empty()) return FormReading::OtherForm();
   if (SameLetters(text, "ago")) return NoDate();
-  if (const auto span = BeforeLastWord(text, "ago")) return SpanFromToday(*span, -1, today);
+  if (const auto span = BeforeLastWord(text, "ago")) return SpanFromToday(*span, -1, settings);
   for (const std::string_view now : {"today", "now"}) {
     if (const auto before = BeforeLastWord(text, now)) {
-      if (const auto span = BeforeLastWord(*before, "from")) return SpanFromToday(*span, +1, today);
+      if (const auto span = BeforeLastWord(*before, "from"))
+        return SpanFromToday(*span, +1, settings);
     }
   }
   // The day after tomorrow, the day before yesterday: the words apart by blanks.
-  if (SameWords(text, {"the", "day", "after", "tomorrow"})) return DaysFromToday(2, today);
-  if (SameWords(text, {"the", "day", "before", "yesterday"})) return DaysFromToday(-2, today);
+  if (SameWords(text, {"the", "day", "after", "tomorrow"})) return DaysFromToday(2, settings);
+  if (SameWords(text, {"the", "day", "before", "yesterday"})) return DaysFromToday(-2, settings);
 
   const std::string_view word = LeadingWord(text);
   const std::string_view rest = text.substr(word.size());
   const std::string_view after = TrimBlanks(rest);
-  if (SameLetters(word, "now")) return after.empty() ? FormReading::Of(today.Get()) : NoDate();
+  if (SameLetters(word, "now")) return after.empty() ? FormReading::Of(settings.today) : NoDate();
   if (SameLetters(word, "today")) {
-    if (after.empty()) return FormReading::Of(today.Get());
-    if (after.front() == '+') return SpanFromToday(after.substr(1), +1, today);
-    if (after.front() == '-') return SpanFromToday(after.substr(1), -1, today);
+    if (after.empty()) return FormReading::Of(settings.today);
+    if (after.front() == '+') return SpanFromToday(after.substr(1), +1, settings);
+    if (after.front() == '-') return SpanFromToday(after.substr(1), -1, settings);
     return NoDate();
   }
-  if (SameLetters(word, "tomorrow")) return after.empty() ? DaysFromToday(1, today) : NoDate();
-  if (SameLetters(word, "yesterday")) return after.empty() ? DaysFromToday(-1, today) : NoDate();
+  if (SameLetters(word, "tomorrow")) return after.empty() ? DaysFromToday(1, settings) : NoDate();
+  if (SameLetters(word, "yesterday")) return after.empty() ? DaysFromToday(-1, settings) : NoDate();
   // "in" and its span stand apart: "in3 weeks" is no date.
   if (SameLetters(word, "in"))
-    return !rest.empty() && IsBlank(rest.front()) ? SpanFromToday(rest, +1, today) : NoDate();
+    return !rest.empty() && IsBlank(rest.front()) ? SpanFromToday(rest, +1, settings) : NoDate();
   const std::optional<Which> which = SameLetters(word, "this")   ? std::optional(Which::This)
                                      : SameLetters(word, "next") ? std::optional(Which::Next)
                                      : SameLetters(word, "last") ? std::optional(Which::Last)
@@ -148,11 +144,11 @@ FormReading ReadFromToday(std::string_view text, Today& today) {
     // One word more, apart by blanks.
     if (rest.empty() || !IsBlank(rest.front()) || LeadingWord(after).size() != after.size())
       return NoDate();
-    return WhichWord(*which, after, today);
+    return WhichWord(*which, after, settings);
   }
   // A weekday alone; a weekday's name before a date is the date's own weekday, read elsewhere.
   if (after.empty())
-    if (const auto weekday = WeekdayNamed(word)) return OnWeekday(Which::This, *weekday, today);
+    if (const auto weekday = WeekdayNamed(word)) return OnWeekday(Which::This, *weekday, settings);
   return FormReading::OtherForm();
 }
 

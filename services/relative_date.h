@@ -36,19 +36,9 @@
 #include <string_view>
 
 #include "date_value.h"
+#include "settings.h"
 
 namespace tessavel {
-
-// Today's date, read from the present moment the first time that it is asked for, or given.
-class Today {
- public:
-  Today() = default;
-  explicit Today(DateValue given) : date_(given) {}
-  DateValue Get();
-
- private:
-  std::optional<DateValue> date_;
-};
 
 // What a text reads as in one form of writing a date (said from today; with its weekday first):
 //   OtherForm  the text is not of that form: another reader may read it ("12/25/2026")
@@ -71,7 +61,9 @@ struct FormReading {
     return outcome == Outcome::Date ? std::optional(date) : std::nullopt;
   }
 };
-FormReading ReadFromToday(std::string_view text, Today& today);
+// Today is the settings' today; business days that name no region skip the holidays of the
+// settings' region.
+FormReading ReadFromToday(std::string_view text, const Settings& settings);
 
 // The day of the week that a word names, in any case, in full or by its first three letters:
 // "fri", "Friday"; none for any other word.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/box_conversions.h"
+#include "support/box_texts.h"
 
 namespace tessavel {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_calculate_window.h"
+#include "support/box_texts.h"
 
 namespace tessavel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/calculate.h"
 #include "fake_calculate_window.h"
+#include "support/box_texts.h"
 
 namespace tessavel {
 namespace {
@@ -290,7 +291,9 @@ TEST(Decide, NamesTheRoadTheOutcomeAndTheBoxInError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.texts[0] << " | " << c.texts[1] << " | " << c.texts[2]);
-    const CalculateDecision decision = Decide(BoxReadings({c.texts[0], c.texts[1], c.texts[2]}));
+    const CalculateDecision decision =
+        Decide(BoxReadings(testing_support::Texts(c.texts[0], c.texts[1], c.texts[2]),
+                           testing_support::SettingsToday()));
     EXPECT_EQ(decision.road, c.road);
     EXPECT_EQ(decision.outcome, c.outcome);
     EXPECT_EQ(decision.in_error, c.in_error);
@@ -347,6 +350,33 @@ TEST(Calculate, AnyTextGivesAResultAMessageOrABeep) {
                                       << text.size() << " bytes");
       EXPECT_EQ(window.shown.size() + (result_written ? 1u : 0u), 1u);
     }
+  }
+}
+
+// The decision names where the person mends the boxes after a message, "Too many fields
+// missing!" included, and whether two values were given (a link's question, answered at once).
+TEST(Decide, NamesTheBoxToMendAndWhetherTwoValuesWereGiven) {
+  const struct {
+    const char *from, *to, *span;
+    std::optional<Box> focus;
+    bool two_given;
+  } cases[] = {
+      {"", "", "30", Box::FromDate, false},
+      {"12/01/1997", "", "", Box::ToDate, false},
+      {"", "", "", Box::FromDate, false},
+      {"x", "", "30", Box::FromDate, true},
+      {"12/01/1997", "", "x", Box::Span, true},
+      {"12/01/1997", "13/45/1997", "30", Box::ToDate, false},
+      {"12/01/1997", "", "30", std::nullopt, true},
+      {"12/01/1997", "12/31/1997", "30", std::nullopt, false},
+      {"12/31/9999", "", "1", std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " | " << c.to << " | " << c.span);
+    const CalculateDecision decision = Decide(BoxReadings(
+        testing_support::Texts(c.from, c.to, c.span), testing_support::SettingsToday()));
+    EXPECT_EQ(decision.focus, c.focus);
+    EXPECT_EQ(decision.TwoGiven(), c.two_given);
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <random>
 
-#include "services/calendar_text.h"
+#include "services/calendar_span.h"
+#include "services/date_value.h"
+#include "support/box_texts.h"
 
 namespace tessavel {
 namespace {

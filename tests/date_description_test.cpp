@@ -6,7 +6,9 @@
 #include "core/calculate.h"
 #include "core/date_description.h"
 #include "fake_calculate_window.h"
-#include "services/calendar_text.h"
+#include "services/calendar_period.h"
+#include "services/date_value.h"
+#include "support/box_texts.h"
 
 namespace tessavel {
 namespace {
@@ -87,6 +89,38 @@ TEST(PeriodBetween, CountsMonthsOnlyWhereTheSameDayOfTheMonthIsReached) {
   }
   EXPECT_EQ(PeriodBetween(date(1997, 12, 2), date(1997, 12, 1)), std::nullopt);
   EXPECT_EQ(PeriodBetween(DateValue{kFirstDateSerial - 1}, date(1997, 12, 1)), std::nullopt);
+}
+
+// The examples that core/date_description.h gives, as it gives them.
+TEST(DescribeSpanBox, TellsTheExamplesOfItsHeader) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* span;
+    const char* words;
+  } cases[] = {
+      {"02/29/2024", "03/31/2024", "1 month",
+       "31 days later; 32 counting both dates (4 weeks and 3 days; 21 weekdays, 22 counting both)"},
+      {"12/01/1997", "", "397",
+       "1 year, 1 month and 1 day later; 398 days counting both dates (56 weeks and 5 days; 284 "
+       "weekdays, 285 counting both)"},
+      {"03/01/2024", "", "-30",
+       "1 month and 1 day earlier; 31 days counting both dates (4 weeks and 2 days; 22 weekdays, "
+       "23 counting both)"},
+      {"01/31/2024", "", "29",
+       "29 days later; 30 counting both dates (4 weeks and 1 day; 21 weekdays, 22 counting both)"},
+      {"12/01/1997", "", "1.75",
+       "1 day and 18 hours later; 2 days counting both dates (1 weekday, 2 counting both)"},
+      {"", "01/01/1998", "31",
+       "1 month later; 32 days counting both dates (4 weeks and 3 days; 23 weekdays, 24 counting "
+       "both)"},
+      {"", "", "30", "30 days later (4 weeks and 2 days)"},
+      {"", "", "0", "The same day"},
+      {"", "", "0.0001", "Less than a minute later"},
+      {"12/31/9999", "", "1", "Beyond 01/01/0100 to 12/31/9999"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DescribeSpanBox(c.from, c.to, c.span, Settings{}), c.words) << c.from << c.span;
 }
 
 TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/box_conversions.h"
-#include "services/calendar_text.h"
+#include "services/date_reading.h"
+#include "services/date_value.h"
+#include "support/box_texts.h"
 #include "support/pinned_clock.h"
 
 namespace tessavel {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "services/calendar_text.h"
+#include "services/date_reading.h"
+#include "services/date_value.h"
+#include "services/local_time.h"
+#include "support/box_texts.h"
 
 namespace tessavel {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/box_words.h"
+#include "support/box_texts.h"
 #include "support/pinned_clock.h"
 #include "ui/main_presenter.h"
 #include "ui/text_fitting.h"

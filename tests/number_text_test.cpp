@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "services/calendar_text.h"
+#include "services/number_text.h"
 
 namespace tessavel {
 namespace {

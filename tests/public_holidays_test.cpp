@@ -8,14 +8,17 @@
 #include "core/box_words.h"
 #include "core/date_description.h"
 #include "fake_calculate_window.h"
-#include "services/calendar_text.h"
-#include "support/pinned_clock.h"
-#include "support/pinned_region.h"
+#include "services/business_days.h"
+#include "services/calendar_span.h"
+#include "services/date_line.h"
+#include "services/date_value.h"
+#include "services/public_holidays.h"
+#include "support/box_texts.h"
 
 namespace tessavel {
 namespace {
 
-using testing_support::PinnedRegion;
+using testing_support::SettingsOn;
 
 std::int32_t Day(int year, int month, int day) {
   return static_cast<std::int32_t>(BuildDate(static_cast<std::int16_t>(year),
@@ -293,24 +296,20 @@ TEST(MoveBySpan, LaysBusinessDaysInTheirRegionAndCountsBothDates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.span);
-    const PinnedRegion region(c.user);
     const auto span = ReadSpanInTerms(c.span);
     ASSERT_TRUE(span);
-    EXPECT_EQ(MoveBySpan(c.from, *span, c.direction), c.to);
+    EXPECT_EQ(MoveBySpan(c.from, *span, c.direction, c.user), c.to);
   }
 }
 
 // A date said from today in business days skips the holidays of the user's region too.
 TEST(ReadDateBox, LaysBusinessDaysFromTodayInTheUsersRegion) {
-  const testing_support::PinnedClock clock({2026, 12, 13, 10, 0, 0});  // a Sunday
-  {
-    const PinnedRegion us(Region::UnitedStates);
-    EXPECT_EQ(ReadDateBox("10 business days from today"), Date(2026, 12, 28));
-    EXPECT_EQ(ReadDateBox("in 10 business days in England"), Date(2026, 12, 29));
-    EXPECT_EQ(ReadDateBox("10 weekdays from today"), Date(2026, 12, 25));
-  }
-  const PinnedRegion none(std::nullopt);
-  EXPECT_EQ(ReadDateBox("10 business days from today"), Date(2026, 12, 25));
+  const Settings us = SettingsOn(2026, 12, 13, {}, Region::UnitedStates);  // a Sunday
+  EXPECT_EQ(ReadDateBox("10 business days from today", us), Date(2026, 12, 28));
+  EXPECT_EQ(ReadDateBox("in 10 business days in England", us), Date(2026, 12, 29));
+  EXPECT_EQ(ReadDateBox("10 weekdays from today", us), Date(2026, 12, 25));
+  EXPECT_EQ(ReadDateBox("10 business days from today", SettingsOn(2026, 12, 13)),
+            Date(2026, 12, 25));
 }
 
 // The words name the business days and the holidays skipped, in the user's region where two
@@ -387,8 +386,8 @@ TEST(SpanBoxDescription, NamesTheBusinessDaysAndTheHolidaysSkipped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " | " + c.to + " | " + c.span);
-    const PinnedRegion region(c.user);
-    EXPECT_EQ(SpanBoxDescription(c.from, c.to, c.span), c.words);
+    EXPECT_EQ(SpanBoxDescription(c.from, c.to, c.span, SettingsOn(2026, 12, 14, {}, c.user)),
+              c.words);
   }
 }
 

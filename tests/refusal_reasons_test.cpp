@@ -1,12 +1,13 @@
 // Why a refused text is no date or no span: each reason in the calendar's own terms, and a word
 // put right only where the text then reads.
 #include "services/refusal_reasons.h"
+#include "support/box_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "services/calendar_text.h"
+#include "services/date_value.h"
 
 namespace tessavel {
 namespace {
@@ -95,7 +96,7 @@ TEST(WhyNotASpan, SaysWhyAndWhatWouldBeASpan) {
   for (const auto& c : cases) EXPECT_EQ(WhyNotASpan(c.text), c.why) << c.text;
   // A paste is not explained piece by piece, nor told back at its length.
   EXPECT_EQ(WhyNotASpan(std::string(100, '1') + ".5 years"), "");
-  EXPECT_EQ(WhyNotADate("next fryday " + std::string(100, ' ') + "x"), "");
+  EXPECT_EQ(WhyNotADate("next fryday " + std::string(100, ' ') + "x", kToday), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "services/calendar_text.h"
+#include "services/utf8_text.h"
 
 namespace tessavel {
 namespace {

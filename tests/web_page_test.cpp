@@ -3,14 +3,13 @@
 // texts escaped, and the single file's hash and encodings.
 #include <gtest/gtest.h>
 
-#include "support/pinned_date_form.h"
-
 #include <regex>
 #include <set>
 #include <string>
 
 #include "core/calculate.h"
 #include "core/version.h"
+#include "support/box_texts.h"
 #include "ui/layout.h"
 #include "ui/web/address.h"
 #include "ui/web/html_layout.h"
@@ -117,21 +116,21 @@ TEST(BoxesFromQuery, DecodesEachBoxsParameterAndRefusesWhatIsNotText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);
-    EXPECT_EQ(BoxesFromQuery(c.query), c.boxes);
+    EXPECT_EQ(BoxesFromQuery(c.query, Settings{}), c.boxes);
   }
 }
 
 TEST(QueryOfBoxes, EscapesAllButPlainCharactersAndReadsBackAsTheSameBoxes) {
   using Boxes = PerBox<std::optional<std::string>>;
   // The boxes given, in the table's order; an empty text is given too.
-  EXPECT_EQ(QueryOfBoxes(Boxes{{"12/01/1997", std::nullopt, "6 months"}}),
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"12/01/1997", std::nullopt, "6 months"}}, Settings{}),
             "?from=1997-12-01&span=6%20months");
-  EXPECT_EQ(QueryOfBoxes(Boxes{{"today", "", std::nullopt}}), "?from=today&to=");
-  EXPECT_EQ(QueryOfBoxes(Boxes{}), "");
-  EXPECT_EQ(QueryOfBoxes(Boxes{{"a&b=c", "1+1", "\xC3\xA9"}}),
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"today", "", std::nullopt}}, Settings{}), "?from=today&to=");
+  EXPECT_EQ(QueryOfBoxes(Boxes{}, Settings{}), "");
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"a&b=c", "1+1", "\xC3\xA9"}}, Settings{}),
             "?from=a%26b%3Dc&to=1%2B1&span=%C3%A9");
   const Boxes texts{{"Dec 25, 2026", "<b>&#39;", "-1,000.5%"}};
-  EXPECT_EQ(BoxesFromQuery(QueryOfBoxes(texts)), texts);
+  EXPECT_EQ(BoxesFromQuery(QueryOfBoxes(texts, Settings{}), Settings{}), texts);
 }
 
 // A link means one date in every country: its dates in numbers travel as yyyy-mm-dd and are shown
@@ -139,13 +138,12 @@ TEST(QueryOfBoxes, EscapesAllButPlainCharactersAndReadsBackAsTheSameBoxes) {
 // same day; a date in words travels as typed.
 TEST(QueryOfBoxes, CarriesDatesInNumbersAsIsoDatesShownInTheReadersOrder) {
   using Boxes = PerBox<std::optional<std::string>>;
-  using testing_support::PinnedDateForm;
-  {
-    const PinnedDateForm day_first({DateOrder::DayFirst, '.'});
-    EXPECT_EQ(QueryOfBoxes(Boxes{{"25.12.2026", "next friday", "30"}}),
-              "?from=2026-12-25&to=next%20friday&span=30");
-    EXPECT_EQ(QueryOfBoxes(Boxes{{"3/4/26", std::nullopt, std::nullopt}}), "?from=2026-04-03");
-  }
+  using testing_support::SettingsOn;
+  const Settings day_first = SettingsOn(2026, 12, 14, {DateOrder::DayFirst, '.'});
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"25.12.2026", "next friday", "30"}}, day_first),
+            "?from=2026-12-25&to=next%20friday&span=30");
+  EXPECT_EQ(QueryOfBoxes(Boxes{{"3/4/26", std::nullopt, std::nullopt}}, day_first),
+            "?from=2026-04-03");
   const struct {
     DateForm form;
     const char* shown;
@@ -155,11 +153,12 @@ TEST(QueryOfBoxes, CarriesDatesInNumbersAsIsoDatesShownInTheReadersOrder) {
                  {{DateOrder::YearFirst, '/'}, "2026/12/25"}};
   for (const auto& reader : readers) {
     SCOPED_TRACE(reader.shown);
-    const PinnedDateForm form(reader.form);
+    const Settings settings = SettingsOn(2026, 12, 14, reader.form);
     for (const char* query : {"?from=2026-12-25", "?from=12%2F25%2F2026", "?from=12/25/26"})
-      EXPECT_EQ(BoxesFromQuery(query)[Box::FromDate], reader.shown) << query;
-    EXPECT_EQ(BoxesFromQuery("?to=Dec%2025%202026")[Box::ToDate], "Dec 25 2026");
-    EXPECT_EQ(BoxesFromQuery("?to=13%2F45%2F2026")[Box::ToDate], "13/45/2026");  // as given
+      EXPECT_EQ(BoxesFromQuery(query, settings)[Box::FromDate], reader.shown) << query;
+    EXPECT_EQ(BoxesFromQuery("?to=Dec%2025%202026", settings)[Box::ToDate], "Dec 25 2026");
+    EXPECT_EQ(BoxesFromQuery("?to=13%2F45%2F2026", settings)[Box::ToDate],
+              "13/45/2026");  // as given
   }
 }
 

@@ -1,6 +1,6 @@
 #include "credit_line.h"
 
-#include "services/calendar_text.h"
+#include "services/utf8_text.h"
 
 namespace tessavel {
 

@@ -4,15 +4,20 @@
 #include "core/box_words.h"
 #include "core/date_description.h"
 #include "layout_queries.h"
-#include "services/calendar_text.h"
+#include "services/local_time.h"
+#include "services/number_text.h"
+#include "services/public_holidays.h"
 #include "text_fitting.h"
 
 namespace tessavel {
 
-void UseUserSettings(std::string_view short_date_pattern, std::string_view territory) {
-  SetUserDateForm(DateFormFromPattern(short_date_pattern));
-  SetUserRegion(RegionOfTerritory(territory));
+Settings SettingsOf(std::string_view short_date_pattern, std::string_view territory) {
+  Settings settings;
+  settings.form = DateFormFromPattern(short_date_pattern);
+  settings.region = RegionOfTerritory(territory);
+  return settings;
 }
+
 namespace {
 
 double TablePoints(Box box) {
@@ -20,6 +25,12 @@ double TablePoints(Box box) {
 }
 
 }  // namespace
+
+Settings MainPresenter::Now() const {
+  Settings now = settings_;
+  now.today = PresentDay();
+  return now;
+}
 
 void MainPresenter::Load() {
   Load({});
@@ -39,16 +50,16 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
       view_.SetBoxPoints(box, TablePoints(box));
     }
     span_typed_ = given[Box::Span].has_value();
-    const PerBox<std::string> texts = ReadBoxes();
-    int filled = 0;
-    for (const Box box : kValues) filled += texts[box].empty() ? 0 : 1;
+    const BoxReadings boxes(ReadBoxes(), Now());
+    const CalculateDecision decision = Decide(boxes);
     // Answered, the words are told as Calculate leaves the boxes.
-    if (filled == 2) {
-      RunCalculate(texts, /*quiet=*/true);
+    if (decision.TwoGiven()) {
+      RunCalculate(boxes, decision, /*quiet=*/true);
       return;
     }
   } else {
-    const std::string today = FormatDateBox(PresentDay());
+    const Settings now = Now();
+    const std::string today = FormatDateBox(now.today, now);
     Write(Box::FromDate, today, BoxWrite::Start);
     Write(Box::ToDate, today, BoxWrite::Start);
     Write(Box::Span, NumberToText(0), BoxWrite::Start);
@@ -59,13 +70,14 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
 void MainPresenter::Pressed(layout::Command command) {
   switch (command) {
     case layout::Command::Calculate: {
-      const PerBox<std::string> texts = ReadBoxes();
-      const CalculateDecision decision = RunCalculate(texts, /*quiet=*/false);
+      const BoxReadings boxes(ReadBoxes(), Now());
+      const CalculateDecision decision = Decide(boxes);
+      RunCalculate(boxes, decision, /*quiet=*/false);
       if (decision.outcome != CalculateOutcome::Answered) return;
       // The question that Calculate answered: the values that it read, not the one it wrote.
       PerBox<std::optional<std::string>> asked;
       for (const Box box : kValues)
-        if (box != decision.written) asked[box] = texts[box];
+        if (box != decision.written) asked[box] = boxes.Text(box);
       view_.Calculated(asked);
       return;
     }
@@ -87,25 +99,23 @@ PerBox<std::string> MainPresenter::ReadBoxes() const {
   return texts;
 }
 
-CalculateDecision MainPresenter::RunCalculate(const PerBox<std::string>& texts, bool quiet) {
-  const BoxReadings boxes(texts);
-  const CalculateDecision decision = Decide(boxes);
+void MainPresenter::RunCalculate(const BoxReadings& boxes, const CalculateDecision& decision,
+                                 bool quiet) {
   const bool span_typed = span_typed_;
   performing_ = Performing{&decision, quiet};
   Perform(decision, *this);
   performing_ = {};
   span_taken_.reset();
   if (span_typed && SpanOverwritten(boxes, decision))
-    span_taken_ = SpanTaken{texts[Box::Span], false};
+    span_taken_ = SpanTaken{boxes.Text(Box::Span), false};
   else if (span_typed && decision.span_emptied && decision.message)
-    span_taken_ = SpanTaken{texts[Box::Span], true};
+    span_taken_ = SpanTaken{boxes.Text(Box::Span), true};
   // Every box whole; after a message, the box that it names has the focus with its text
   // selected, which showing it from its start would undo.
   for (const Box box : kBoxes) FitText(box, view_.BoxText(box));
   if (decision.outcome == CalculateOutcome::Answered)
     for (const Box box : kBoxes) view_.ShowFromStart(box);
   DescribeBoxes();
-  return decision;
 }
 
 void MainPresenter::SetBoxText(Box box, const std::string& text) {
@@ -120,12 +130,8 @@ void MainPresenter::SetBoxText(Box box, const std::string& text) {
 void MainPresenter::ShowMessage(std::string_view prompt, std::optional<int> flags,
                                 std::optional<std::string_view> title) {
   if (performing_.quiet) return;
-  // The box that the decision says is wrong, ready to be typed over; where it names none (too
-  // many fields missing), the first empty box.
-  std::optional<Box> focus = performing_.decision->in_error;
-  for (const Box box : kValues)
-    if (!focus && view_.BoxText(box).empty()) focus = box;
-  view_.ShowMessage(prompt, flags, title, focus.value_or(Box::FromDate));
+  // The box that the decision says is to be mended, ready to be typed over.
+  view_.ShowMessage(prompt, flags, title, performing_.decision->focus.value_or(Box::FromDate));
 }
 
 void MainPresenter::Beep() {
@@ -146,14 +152,14 @@ void MainPresenter::FocusLeft(Box box) {
 }
 
 void MainPresenter::DescribeBoxes() {
-  const BoxReadings boxes(ReadBoxes());
+  const BoxReadings boxes(ReadBoxes(), Now());
   BoxWords words = tessavel::DescribeBoxes(boxes, Decide(boxes));
   for (const Box box : kBoxes) view_.Describe(box, words.beside[box]);
   if (span_taken_) {
     std::string& span = words.answered[Box::Span];
     if (!span.empty()) span += ". ";
-    span += span_taken_->emptied ? DescribeSpanEmptied(span_taken_->text)
-                                 : DescribeSpanReplaced(span_taken_->text);
+    span += span_taken_->emptied ? DescribeSpanEmptied(span_taken_->text, boxes.UserSettings())
+                                 : DescribeSpanReplaced(span_taken_->text, boxes.UserSettings());
   }
   // A status line that is written again is told again: only a new answer is shown.
   std::string answer = AnswerLine(words.answered);

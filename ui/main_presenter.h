@@ -33,12 +33,13 @@
 
 namespace tessavel {
 
-// The user's own settings, as each front end reads them from its system before the main window's
-// Load: the order of dates from the short date pattern (services/date_order.h), and the region
-// whose holidays business days skip from the territory (services/public_holidays.h). An empty
-// pattern is month first; an empty or unknown territory names no region.
-//   UseUserSettings("dd.MM.yyyy", "DE")   25.12.2026, business days less Germany's holidays
-void UseUserSettings(std::string_view short_date_pattern, std::string_view territory);
+// The user's own settings (services/settings.h), as each front end reads them from its system
+// before the main window's Load: the order of dates from the short date pattern
+// (services/date_order.h), and the region whose holidays business days skip from the territory
+// (services/public_holidays.h). An empty pattern is month first; an empty or unknown territory
+// names no region. Today is the day of each reading (MainPresenter::Now).
+//   SettingsOf("dd.MM.yyyy", "DE")   25.12.2026, business days less Germany's holidays
+Settings SettingsOf(std::string_view short_date_pattern, std::string_view territory);
 
 class MainPresenter final : private CalculateWindow {
  public:
@@ -46,8 +47,13 @@ class MainPresenter final : private CalculateWindow {
   MainPresenter(const MainPresenter&) = delete;
   MainPresenter& operator=(const MainPresenter&) = delete;
 
-  // The Load of the main window: today's date in both date boxes (the clock read once for each)
-  // and "0" in the Span box.
+  // The user's settings, which every reading of the boxes takes from then on; until a front end
+  // gives them, the program's own (month first, no region).
+  void UseSettings(const Settings& settings) { settings_ = settings; }
+  // The user's settings with today, the local date of this moment: what the boxes are read with.
+  Settings Now() const;
+
+  // The Load of the main window: today's date in both date boxes and "0" in the Span box.
   void Load();
   // The Load with the texts that a link gives (the web page's address). With none given, the
   // Load above. Else each box given a text holds it as typed and the others start empty; where
@@ -78,16 +84,17 @@ class MainPresenter final : private CalculateWindow {
 
   // The boxes' texts, each read once from the view.
   PerBox<std::string> ReadBoxes() const;
-  // Runs the Calculate command on `texts`, the boxes as they are: decided once, then its writes,
-  // message and beep given to the view. Quiet, it shows no message and sounds no beep. After a
-  // message the focus goes to the box that the decision says is wrong.
-  CalculateDecision RunCalculate(const PerBox<std::string>& texts, bool quiet);
+  // Performs Calculate's decision on the boxes as read: its writes, message and beep given to the
+  // view. Quiet, it shows no message and sounds no beep. After a message the focus goes to the
+  // box that the decision names.
+  void RunCalculate(const BoxReadings& boxes, const CalculateDecision& decision, bool quiet);
   // Writes a box's text as the program does, fitted to the box.
   void Write(Box box, const std::string& text, BoxWrite write);
   // Draws the box's text whole, in the table's font or a smaller size of it.
   void FitText(Box box, const std::string& text);
 
   MainView& view_;
+  Settings settings_;
   bool writing_ = false;  // the presenter, not the user, is changing a box
   struct Performing {
     const CalculateDecision* decision = nullptr;

@@ -26,14 +26,19 @@
 #include "core/box_conversions.h"
 #include "core/date_description.h"
 #include "fake_calculate_window.h"
+#include "services/date_reading.h"
+#include "services/local_time.h"
 #include "services/public_holidays.h"
+#include "support/box_texts.h"
 
 namespace {
 
-void WriteEveryDay() {
+using tessavel::Settings;
+
+void WriteEveryDay(const Settings& settings) {
   for (double day = tessavel::kFirstDateSerial; day <= tessavel::kLastDateSerial; ++day) {
-    const std::string text = tessavel::FormatDateBox(tessavel::DateValue{day});
-    std::cout << text << '\t' << tessavel::DescribeDateBox(text).value_or("-") << '\n';
+    const std::string text = tessavel::FormatDateBox(tessavel::DateValue{day}, settings);
+    std::cout << text << '\t' << tessavel::DescribeDateBox(text, settings).value_or("-") << '\n';
   }
 }
 
@@ -48,7 +53,7 @@ bool SplitLine(const std::string& line, std::string (&texts)[3]) {
   return true;
 }
 
-void DescribeSpanLines() {
+void DescribeSpanLines(const Settings& settings) {
   std::string line;
   std::string texts[3];
   while (std::getline(std::cin, line)) {
@@ -56,27 +61,30 @@ void DescribeSpanLines() {
       std::cout << "malformed\n";
       continue;
     }
-    std::cout << tessavel::DescribeSpanBox(texts[0], texts[1], texts[2]).value_or("-") << '\n';
+    std::cout << tessavel::DescribeSpanBox(texts[0], texts[1], texts[2], settings).value_or("-")
+              << '\n';
   }
 }
 
-void ReadDateLines() {
+void ReadDateLines(const Settings& settings) {
   std::string line;
   while (std::getline(std::cin, line)) {
     const auto tab = line.find('\t');
-    const auto today =
-        tab == std::string::npos ? std::nullopt : tessavel::ReadDateBox(line.substr(0, tab));
+    const auto today = tab == std::string::npos
+                           ? std::nullopt
+                           : tessavel::ReadDateBox(line.substr(0, tab), settings);
     if (!today) {
       std::cout << "malformed\n";
       continue;
     }
-    const std::string read = tessavel::FormatText(line.substr(tab + 1), *today);
-    const auto date = tessavel::ReadDateBox(read);
-    std::cout << (date ? tessavel::FormatDateBox(date) : "-") << '\n';
+    Settings on_the_day = settings;
+    on_the_day.today = *today;
+    const auto date = tessavel::ReadDateBox(line.substr(tab + 1), on_the_day);
+    std::cout << (date ? tessavel::FormatDateBox(date, settings) : "-") << '\n';
   }
 }
 
-void CalculateLines() {
+void CalculateLines(const Settings& settings) {
   std::string line;
   while (std::getline(std::cin, line)) {
     std::string texts[3];
@@ -85,7 +93,7 @@ void CalculateLines() {
       continue;
     }
     tessavel::testing_support::FakeCalculateWindow window(texts[0], texts[1], texts[2]);
-    tessavel::Calculate(window);
+    tessavel::Calculate(window, settings);
     using tessavel::Box;
     std::cout << window.boxes[Box::FromDate] << '\t' << window.boxes[Box::ToDate] << '\t'
               << window.boxes[Box::Span] << '\t'
@@ -95,8 +103,8 @@ void CalculateLines() {
 
 }  // namespace
 
-void WriteHolidays(int first_year, int last_year) {
-  const auto region = tessavel::UserRegion();
+void WriteHolidays(int first_year, int last_year, const tessavel::Settings& settings) {
+  const auto region = settings.region;
   const auto first = tessavel::BuildDate(static_cast<std::int16_t>(first_year), 1, 1);
   const auto last = tessavel::BuildDate(static_cast<std::int16_t>(last_year), 12, 31);
   if (!region || !first || !last) return;
@@ -114,19 +122,22 @@ void WriteHolidays(int first_year, int last_year) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   int next = 1;
+  // Month first, today the clock's, the region the one named.
+  Settings settings;
+  settings.today = tessavel::PresentDay();
   if (argc > 2 && std::string_view(argv[1]) == "--region") {
-    tessavel::SetUserRegion(tessavel::RegionOfTerritory(argv[2]));
+    settings.region = tessavel::RegionOfTerritory(argv[2]);
     next = 3;
   }
   const std::string_view mode = argc > next ? argv[next] : "";
   if (mode == "--holidays" && argc > next + 2)
-    WriteHolidays(std::atoi(argv[next + 1]), std::atoi(argv[next + 2]));
+    WriteHolidays(std::atoi(argv[next + 1]), std::atoi(argv[next + 2]), settings);
   else if (mode == "--every-day")
-    WriteEveryDay();
+    WriteEveryDay(settings);
   else if (mode == "--describe-span")
-    DescribeSpanLines();
+    DescribeSpanLines(settings);
   else if (mode == "--read-date")
-    ReadDateLines();
+    ReadDateLines(settings);
   else
-    CalculateLines();
+    CalculateLines(settings);
 }

@@ -7,7 +7,6 @@
 #include <QtTest>
 #include <chrono>
 
-#include "services/calendar_text.h"
 #include "ui/layout_queries.h"
 
 namespace tessavel::qt_test {

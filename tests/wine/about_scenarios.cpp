@@ -7,7 +7,6 @@
 #include "core/version.h"
 #include "driver.h"
 #include "scenarios.h"
-#include "services/calendar_text.h"
 #include "ui/color_contrast.h"
 #include "ui/control_ids.h"
 #include "ui/win32/layout_window.h"

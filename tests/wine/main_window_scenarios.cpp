@@ -7,7 +7,9 @@
 #include "core/version.h"
 #include "driver.h"
 #include "scenarios.h"
-#include "services/calendar_text.h"
+#include "services/date_reading.h"
+#include "services/date_value.h"
+#include "services/local_time.h"
 #include "ui/color_contrast.h"
 #include "ui/control_ids.h"
 #include "ui/layout_queries.h"
@@ -63,7 +65,7 @@ void OpensWithTodayAndTheFocusInFromDate(UINT dpi) {
             std::wstring(tessavel::kMainWindowCaption.begin(), tessavel::kMainWindowCaption.end()),
         Text(main_window));
   const std::wstring today =
-      Widen(tessavel::FormatDateValue(tessavel::WholeDays(tessavel::PresentMoment())));
+      Widen(tessavel::FormatDateValue(tessavel::WholeDays(tessavel::PresentMoment()), {}));
   Check("From Date shows today", Text(Box("txtFromDate")) == today, Text(Box("txtFromDate")));
   Check("To Date shows today", Text(Box("txtToDate")) == today, Text(Box("txtToDate")));
   Check("Span shows 0", Text(Box("txtSpan")) == L"0", Text(Box("txtSpan")));
@@ -364,7 +366,9 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
   // Every character typed first: "next fri" already reads as the same Friday.
   BoxBecomes("txtFromDate", L" next friday");
   // The date that the program reads, as the services read it here, in words.
-  const std::string written = tessavel::FormatText("next friday");
+  tessavel::Settings today;
+  today.today = tessavel::WholeDays(tessavel::PresentMoment());
+  const std::string written = tessavel::FormatText("next friday", today);
   const auto part = [&](std::size_t at, std::size_t count) {
     return static_cast<std::int16_t>(std::stoi(written.substr(at, count)));
   };

@@ -42,17 +42,17 @@ QAccessibleInterface* MainWindowAccessible(const QString& class_name, QObject* o
 
 // The user's settings from the system's locale (LC_ALL, LC_TIME, LANG): its short date pattern
 // and its territory. The C and POSIX locales name neither: month first, and no region.
-void UseSystemLocale() {
+Settings SystemLocaleSettings() {
   const QLocale locale = QLocale::system();
-  if (locale.language() == QLocale::C) return UseUserSettings({}, {});
-  UseUserSettings(locale.dateFormat(QLocale::ShortFormat).toStdString(),
-                  QLocale::territoryToCode(locale.territory()).toStdString());
+  if (locale.language() == QLocale::C) return SettingsOf({}, {});
+  return SettingsOf(locale.dateFormat(QLocale::ShortFormat).toStdString(),
+                    QLocale::territoryToCode(locale.territory()).toStdString());
 }
 
 }  // namespace
 
 MainWindow::MainWindow(Effects effects) : effects_(std::move(effects)) {
-  UseSystemLocale();
+  presenter_.UseSettings(SystemLocaleSettings());
   static const bool accessible_installed = [] {
     QAccessible::installFactory(MainWindowAccessible);
     return true;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "html_layout.h"
-#include "services/calendar_text.h"
+#include "services/number_text.h"
 #include "ui/credit_line.h"
 #include "ui/layout_queries.h"
 #include "ui/screen_placement.h"

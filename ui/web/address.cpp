@@ -57,7 +57,8 @@ std::string Encoded(std::string_view text) {
 
 }  // namespace
 
-PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query) {
+PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query,
+                                                  const Settings& settings) {
   if (!query.empty() && query.front() == '?') query.remove_prefix(1);
   PerBox<std::optional<std::string>> boxes;
   PerBox<bool> seen{};
@@ -75,13 +76,14 @@ PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query) {
       boxes[box.box] = Decoded(value);
       // A date in numbers, in the reader's own order.
       if (boxes[box.box] && box.holds == BoxHolds::Date)
-        boxes[box.box] = BoxTextFromLink(*boxes[box.box]);
+        boxes[box.box] = BoxTextFromLink(*boxes[box.box], settings);
     }
   }
   return boxes;
 }
 
-std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts) {
+std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts,
+                         const Settings& settings) {
   std::string query;
   for (const BoxFacts& box : kBoxTable) {
     if (!texts[box.box]) continue;
@@ -89,7 +91,8 @@ std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts) {
     query += box.parameter;
     query += '=';
     // A date in numbers as yyyy-mm-dd, which means one date wherever the link is opened.
-    query += Encoded(box.holds == BoxHolds::Date ? LinkText(*texts[box.box]) : *texts[box.box]);
+    query += Encoded(box.holds == BoxHolds::Date ? LinkText(*texts[box.box], settings)
+                                                 : *texts[box.box]);
   }
   return query;
 }

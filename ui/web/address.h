@@ -21,10 +21,12 @@
 #include <string_view>
 
 #include "core/boxes.h"
+#include "services/settings.h"
 
 namespace tessavel::web {
 
-PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query);
-std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts);
+// A date in numbers is read and shown in the settings' form.
+PerBox<std::optional<std::string>> BoxesFromQuery(std::string_view query, const Settings& settings);
+std::string QueryOfBoxes(const PerBox<std::optional<std::string>>& texts, const Settings& settings);
 
 }  // namespace tessavel::web

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "services/calendar_text.h"
+#include "services/number_text.h"
 #include "ui/color_contrast.h"
 #include "ui/font_faces.h"
 #include "ui/web/html_layout.h"

@@ -41,8 +41,9 @@ void PageView::ListenTo(Listeners& listeners) {
   listeners.Listen({}, "keydown", *this, kKeyOnPage, {}, true);
 }
 
-void PageView::Load() {
-  presenter_.Load(BoxesFromQuery(dom::Query()));
+void PageView::Load(const Settings& settings) {
+  presenter_.UseSettings(settings);
+  presenter_.Load(BoxesFromQuery(dom::Query(), presenter_.Now()));
   // Typing replaces today's date rather than adding to it.
   dom::Focus(BoxId(Box::FromDate), true);
 }
@@ -135,7 +136,7 @@ void PageView::EndProgram() {
 }
 
 void PageView::Calculated(const PerBox<std::optional<std::string>>& asked) {
-  dom::ReplaceQuery(QueryOfBoxes(asked));
+  dom::ReplaceQuery(QueryOfBoxes(asked, presenter_.Now()));
 }
 
 }  // namespace tessavel::web

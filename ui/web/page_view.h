@@ -30,8 +30,9 @@ class PageView final : public MainView, public Listeners::Room {
   PageView(MessageDialog& message, AboutDialog& about, ProgramEnd& end);
 
   void ListenTo(Listeners& listeners);
-  // The Load, with the boxes that the page's address gives, and the focus in the From Date.
-  void Load();
+  // The Load with the user's settings, with the boxes that the page's address gives, and the
+  // focus in the From Date.
+  void Load(const Settings& settings);
 
   bool Handle(int act, std::string_view control, const dom::Event& event) override;
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "services/calendar_text.h"
+#include "services/local_time.h"
 
 extern "C" {
 // dom_library.js

@@ -61,8 +61,7 @@ class Page final : public Listeners::Room, private ProgramEnd {
     message_.ListenTo(listeners_);
     listeners_.Listen(page_ids::kStartAgain, "click", *this, kStartAgain);
     // Dates in the order of the browser's language, business days less its territory's holidays.
-    UseUserSettings(dom::DatePattern(), dom::Territory());
-    main_.Load();
+    main_.Load(SettingsOf(dom::DatePattern(), dom::Territory()));
     dom::MarkReady();
 #ifdef TESSAVEL_SERVICE_WORKER
     // Offline once visited; asked for after the page has loaded, so that it never slows it.

@@ -56,7 +56,8 @@ MainWindow::MainWindow(std::function<void()> after_first_paint)
       after_first_paint_(std::move(after_first_paint)) {
   // The short date pattern ("M/d/yyyy", "dd.MM.yyyy", "yyyy/MM/dd") and the country ("US", "GB",
   // "DE") of the user's regional settings.
-  UseUserSettings(UserSetting(LOCALE_SSHORTDATE), UserSetting(LOCALE_SISO3166CTRYNAME));
+  presenter_.UseSettings(
+      SettingsOf(UserSetting(LOCALE_SSHORTDATE), UserSetting(LOCALE_SISO3166CTRYNAME)));
   presenter_.Load();
 }
 
