@@ -2,6 +2,7 @@
 
 #include "services/date_reading.h"
 #include "services/number_text.h"
+#include "services/reading_form.h"
 #include "services/text_scan.h"
 #include "services/utf8_text.h"
 
@@ -37,9 +38,11 @@ std::optional<double> ReadSpanBox(std::string_view box_text) {
   return TextToDouble(box_text);
 }
 
-std::optional<CalendarSpan> ReadSpanInTerms(std::string_view box_text) {
-  // A sentence's comma or full stop after the span is no part of it: "30 days," is 30 days.
-  box_text = text_scan::WithoutClosingMark(box_text);
+std::optional<CalendarSpan> ReadSpanInTerms(std::string_view typed) {
+  // Read in its reading form: "３０" as "30". A sentence's comma or full stop after the span is no
+  // part of it: "30 days," is 30 days.
+  std::string reading;
+  const std::string_view box_text = text_scan::WithoutClosingMark(ReadingFormOf(typed, reading));
   if (const auto days = ReadSpanBox(box_text)) {
     CalendarSpan span;
     span.days = *days;

@@ -3,6 +3,7 @@
 
 #include "date_line.h"
 #include "date_reading.h"
+#include "reading_form.h"
 #include "relative_date.h"
 #include "text_scan.h"
 
@@ -303,8 +304,10 @@ bool IsNumbersOnly(std::string_view text) {
 std::string FormatTextIn(std::string_view typed, const Settings& settings) {
   const DateForm form = settings.form;
   if (IsWrittenDate(typed, form)) return std::string(typed);
-  // A sentence's comma or full stop after the date is no part of it: "Dec 25." is December 25.
-  const std::string_view text = text_scan::WithoutClosingMark(typed);
+  // Read in its reading form: "１２/２５" as "12/25". A sentence's comma or full stop after the
+  // date is no part of it: "Dec 25." is December 25.
+  std::string reading_form;
+  const std::string_view text = text_scan::WithoutClosingMark(ReadingFormOf(typed, reading_form));
   // Those forms begin with a digit or a month's name; a text of words ("next friday") is read
   // as said from today without trying them.
   const std::string_view word = text_scan::LeadingWord(text);
@@ -342,7 +345,9 @@ std::string WhatIsWrong(int month, int day, std::optional<int> typed_year, int y
 }  // namespace
 
 std::string WhyNoDateForm(std::string_view typed, const Settings& settings) {
-  const std::string_view text = TrimBlanks(text_scan::WithoutClosingMark(typed));
+  std::string reading;
+  const std::string_view text =
+      TrimBlanks(text_scan::WithoutClosingMark(ReadingFormOf(typed, reading)));
   const DateOrder order = settings.form.order;
   if (text_scan::AllDigits(text) && !text.empty()) {
     if (text.size() != 6 && text.size() != 8)

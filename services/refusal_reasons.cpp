@@ -10,6 +10,7 @@
 #include "date_reading.h"
 #include "number_text.h"
 #include "public_holidays.h"
+#include "reading_form.h"
 #include "relative_date.h"
 #include "text_scan.h"
 
@@ -83,12 +84,16 @@ std::size_t KeysApart(std::string_view typed, std::string_view name, std::size_t
   if (m > kLongestName || n > m + allowed || m > n + allowed) return kFarApart;
   // Each key puts at most one letter into the word that the name lacks: more such letters than
   // `allowed` is far apart, found without matching them up.
-  std::array<int, 26> count{};
-  for (const char c : name) ++count[static_cast<std::size_t>(LowerAscii(c) - 'a')];
+  // The letters a to z each have a count; every other byte (of a letter beyond ASCII) shares one.
+  const auto slot = [](char c) {
+    const auto small = static_cast<unsigned char>(LowerAscii(c));
+    return small >= 'a' && small <= 'z' ? static_cast<std::size_t>(small - 'a') : 26;
+  };
+  std::array<int, 27> count{};
+  for (const char c : name) ++count[slot(c)];
   std::size_t lacked = 0;
   for (const char c : typed)
-    if (--count[static_cast<std::size_t>(LowerAscii(c) - 'a')] < 0 && ++lacked > allowed)
-      return kFarApart;
+    if (--count[slot(c)] < 0 && ++lacked > allowed) return kFarApart;
   // Only the cells within `allowed` of the diagonal can lead to a match near enough; the others
   // stay far apart.
   std::array<std::array<std::size_t, kLongestName + 1>, kLongestName + 3> keys;
@@ -260,8 +265,10 @@ std::string WhyNotTogether(std::string_view text) {
 
 }  // namespace
 
-std::string WhyNotADate(std::string_view text, const Settings& settings) {
-  if (std::string why = WhyNoDateForm(text, settings); !why.empty()) return why;
+std::string WhyNotADate(std::string_view typed, const Settings& settings) {
+  if (std::string why = WhyNoDateForm(typed, settings); !why.empty()) return why;
+  std::string reading;
+  const std::string_view text = ReadingFormOf(typed, reading);
   if (text.size() > kLongestPutRight) return {};
   if (std::string why = NotItsWeekday(text, settings); !why.empty()) return why;
   if (std::string why = WrongOrdinal(text, settings); !why.empty()) return why;
@@ -272,7 +279,9 @@ std::string WhyNotADate(std::string_view text, const Settings& settings) {
   return best.keys == kFarApart ? std::string() : Said(best);
 }
 
-std::string WhyNotASpan(std::string_view text, const Settings& settings) {
+std::string WhyNotASpan(std::string_view typed, const Settings& settings) {
+  std::string reading;
+  const std::string_view text = ReadingFormOf(typed, reading);
   if (text.size() > kLongestPutRight) return {};
   // Each count, with a decimal point or comma in it or not, and the word after it.
   for (std::size_t i = 0; i < text.size();) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "calendar_span.h"
@@ -20,66 +21,58 @@ using text_scan::SameLetters;
 enum class Unit { Years, Months, Weeks, Days, Weekdays, BusinessDays };
 constexpr std::size_t kUnits = 6;
 
-// A word of one to eight small letters as one number, a byte each, as Scanner::Word gives a
-// typed word: a unit is found by comparing numbers rather than texts letter by letter.
-consteval std::uint64_t WordKey(std::string_view word) {
-  std::uint64_t key = 0;
-  for (const char c : word) key = key << 8 | static_cast<unsigned char>(c);
-  return word.size() <= 8 ? key : 0;
-}
+// Every spelling of a unit, in small letters. "business day" and "working day" are read as their
+// first word, then "day" or "days" (see ReadUnit); a workday is a working day.
+struct UnitSpelling {
+  std::string_view spelling;
+  Unit unit;
+};
+constexpr UnitSpelling kUnitSpellings[] = {
+    {"y", Unit::Years},
+    {"yr", Unit::Years},
+    {"yrs", Unit::Years},
+    {"year", Unit::Years},
+    {"years", Unit::Years},
+    {"m", Unit::Months},
+    {"mo", Unit::Months},
+    {"mos", Unit::Months},
+    {"mon", Unit::Months},
+    {"mons", Unit::Months},
+    {"month", Unit::Months},
+    {"months", Unit::Months},
+    {"w", Unit::Weeks},
+    {"wk", Unit::Weeks},
+    {"wks", Unit::Weeks},
+    {"week", Unit::Weeks},
+    {"weeks", Unit::Weeks},
+    {"d", Unit::Days},
+    {"day", Unit::Days},
+    {"days", Unit::Days},
+    {"weekday", Unit::Weekdays},
+    {"weekdays", Unit::Weekdays},
+    {"workday", Unit::BusinessDays},
+    {"workdays", Unit::BusinessDays},
+};
 
-// Every spelling of a unit. "business day" and "working day" are read as their first word, then
-// "day" or "days" (see ReadUnit); a workday is a working day.
-constexpr std::optional<Unit> UnitNamed(std::uint64_t key) {
-  switch (key) {
-    case WordKey("y"):
-    case WordKey("yr"):
-    case WordKey("yrs"):
-    case WordKey("year"):
-    case WordKey("years"):
-      return Unit::Years;
-    case WordKey("m"):
-    case WordKey("mo"):
-    case WordKey("mos"):
-    case WordKey("mon"):
-    case WordKey("mons"):
-    case WordKey("month"):
-    case WordKey("months"):
-      return Unit::Months;
-    case WordKey("w"):
-    case WordKey("wk"):
-    case WordKey("wks"):
-    case WordKey("week"):
-    case WordKey("weeks"):
-      return Unit::Weeks;
-    case WordKey("d"):
-    case WordKey("day"):
-    case WordKey("days"):
-      return Unit::Days;
-    case WordKey("weekday"):
-    case WordKey("weekdays"):
-      return Unit::Weekdays;
-    case WordKey("workday"):
-    case WordKey("workdays"):
-      return Unit::BusinessDays;
-    default:
-      return std::nullopt;
-  }
+// The unit that a word (any case, any length) spells; none for any other word.
+std::optional<Unit> UnitNamed(std::string_view word) {
+  for (const UnitSpelling& unit : kUnitSpellings)
+    if (SameLetters(word, unit.spelling)) return unit.unit;
+  return std::nullopt;
 }
-constexpr bool NamesBusinessDays(std::uint64_t key) {
-  return key == WordKey("business") || key == WordKey("working");
+bool NamesBusinessDays(std::string_view word) {
+  return SameLetters(word, "business") || SameLetters(word, "working");
 }
 
 // A count said in words, as people say a span: "a" and "an" are one, and one to twelve ("two
 // weeks"); none for any other word.
-constexpr std::optional<int> CountNamed(std::uint64_t key) {
-  constexpr std::array<std::uint64_t, 13> kNumbers{
-      WordKey("zero"), WordKey("one"),    WordKey("two"),   WordKey("three"), WordKey("four"),
-      WordKey("five"), WordKey("six"),    WordKey("seven"), WordKey("eight"), WordKey("nine"),
-      WordKey("ten"),  WordKey("eleven"), WordKey("twelve")};
-  if (key == WordKey("a") || key == WordKey("an")) return 1;
-  for (std::size_t number = 1; number < kNumbers.size(); ++number)
-    if (key == kNumbers[number]) return static_cast<int>(number);
+std::optional<int> CountNamed(std::string_view word) {
+  constexpr std::string_view kNumbers[] = {"zero", "one",    "two",   "three", "four",
+                                           "five", "six",    "seven", "eight", "nine",
+                                           "ten",  "eleven", "twelve"};
+  if (SameLetters(word, "a") || SameLetters(word, "an")) return 1;
+  for (std::size_t number = 1; number < std::size(kNumbers); ++number)
+    if (SameLetters(word, kNumbers[number])) return static_cast<int>(number);
   return std::nullopt;
 }
 
@@ -103,16 +96,11 @@ class Scanner {
     ++at_;
     return true;
   }
-  // A run of letters, as its WordKey.
-  std::uint64_t Word() {
-    std::uint64_t key = 0;
+  // A run of letters.
+  std::string_view Word() {
     const char* const start = at_;
-    const char* at = at_;
-    // A letter's bit 5 set is its small letter.
-    for (; at != end_ && IsLetter(*at); ++at)
-      key = key << 8 | static_cast<unsigned char>(*at | 0x20);
-    at_ = at;
-    return at - start <= 8 ? key : 0;
+    at_ = Skip(at_, IsLetter);
+    return {start, static_cast<std::size_t>(at_ - start)};
   }
   // Takes `word` (any case) where it stands as a whole word next.
   bool TakeWord(std::string_view word) {
@@ -251,13 +239,13 @@ std::optional<CalendarSpan> ReadIso(Scanner scan, CalendarSpan span) {
 // The unit named next, with the blanks before it; none where no unit is named.
 std::optional<Unit> ReadUnit(Scanner& scan) {
   scan.SkipBlanks();
-  const std::uint64_t key = scan.Word();
-  if (NamesBusinessDays(key)) {
+  const std::string_view word = scan.Word();
+  if (NamesBusinessDays(word)) {
     scan.SkipBlanks();
     if (scan.TakeWord("days") || scan.TakeWord("day")) return Unit::BusinessDays;
     return std::nullopt;
   }
-  return UnitNamed(key);
+  return UnitNamed(word);
 }
 
 // Between two terms: blanks, a comma, "and", a comma and "and", or nothing.

@@ -1,5 +1,8 @@
-// Character tests and trimming shared by the services that read typed text. Blanks are spaces
-// and tabs; digits and letters are ASCII, whatever the locale, and letters compare in any case.
+// Character tests and trimming shared by the services that read typed text, in its reading form
+// (reading_form.h: full-width digits and marks, and blanks of other widths, are ASCII there).
+// Blanks are spaces and tabs; digits are ASCII, whatever the locale; a letter is an ASCII letter,
+// or a byte of a character beyond ASCII (the reading form's letters of every script, in their
+// small letters), and ASCII letters compare in any case.
 #pragma once
 
 #include <string_view>
@@ -18,7 +21,7 @@ constexpr char LowerAscii(char c) {
 constexpr bool IsLetter(char c) {
   // Setting bit 5 turns an ASCII capital into its small letter and leaves small letters as they
   // are: one comparison for both cases.
-  return static_cast<unsigned char>((c | 0x20) - 'a') < 26;
+  return static_cast<unsigned char>((c | 0x20) - 'a') < 26 || static_cast<unsigned char>(c) >= 0x80;
 }
 // Whether `text` is `lower` in any case: SameLetters("Dec", "dec").
 constexpr bool SameLetters(std::string_view text, std::string_view lower) {

@@ -87,7 +87,9 @@ TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
       "1Dec1997",
       "Dec Dec 1",
       "1 2 Dec",
-      "\xEF\xBC\x91\xEF\xBC\x92/01/1997",
+      "D\xC3\xA9"
+      "c 25 2026",         // "Déc": no English month, and no letter split off it
+      "2026\xE5\xB9\xB4",  // "2026年"
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
