@@ -97,7 +97,7 @@ void KeystrokeWith(benchmark::State& state, const PerBox<std::string>& typed,
                    const Settings& users) {
   for (auto _ : state) {
     const BoxReadings boxes(typed, Now(users));
-    benchmark::DoNotOptimize(AnswerLine(DescribeBoxes(boxes, Decide(boxes)).answered));
+    benchmark::DoNotOptimize(AnswerLine(DescribeBoxes(boxes, Decide(boxes)).on_answer_line));
   }
 }
 void Keystroke(benchmark::State& state, const PerBox<std::string>& typed) {

@@ -12,8 +12,9 @@ DateBoxParts SplitDateBox(std::string_view box_text, const Settings& settings) {
   const std::string normalised = FormatText(box_text, settings);
   // By the written form's places, in characters: a field at the end is the text's last ones.
   const auto cut = [&](DateField field) {
-    return field.from_end ? Right(normalised, field.count)
-                          : Mid(normalised, field.at + 1, field.count);
+    if (field.from_end) return Right(normalised, field.count);
+    return field.at == 0 ? Left(normalised, field.count)
+                         : Mid(normalised, field.at + 1, field.count);
   };
   const DatePlaces places = DatePlacesOf(settings.form.order, 4, 1);
   return {normalised, cut(places.month), cut(places.day), cut(places.year)};

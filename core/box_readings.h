@@ -23,9 +23,9 @@ class BoxReadings {
   // The boxes whose texts `text_of(box)` gives, each asked once, kept where they are read.
   template <typename TextOf>
   static BoxReadings Read(const TextOf& text_of, const Settings& settings) {
-    PerBox<std::string> texts;
-    for (const Box box : kBoxes) texts[box] = text_of(box);
-    return BoxReadings(std::move(texts), settings);
+    BoxReadings boxes(settings);
+    for (const Box box : kBoxes) boxes.texts_[box] = text_of(box);
+    return boxes;
   }
 
   // The settings that the boxes are read with, and that what is said of them follows.
@@ -64,6 +64,8 @@ class BoxReadings {
   }
 
  private:
+  explicit BoxReadings(const Settings& settings) : settings_(settings) {}
+
   PerBox<std::string> texts_;
   Settings settings_;
   // Each date box once read: kept as a plain value and a mark, which reads back in the pieces

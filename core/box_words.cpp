@@ -38,34 +38,34 @@ std::string SpanWords(const BoxReadings& boxes) {
 BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decision) {
   BoxWords words;
   for (const BoxFacts& box : kBoxTable) {
-    std::string& beside = words.beside[box.box];
-    std::string& answered = words.answered[box.box];
+    std::string& described = words.described[box.box];
+    std::string& on_answer_line = words.on_answer_line[box.box];
     switch (box.holds) {
       case BoxHolds::Date:
-        beside = DateWords(boxes, box.box);
-        answered = beside;
+        described = DateWords(boxes, box.box);
+        on_answer_line = described;
         break;
       case BoxHolds::Span:
-        beside = SpanWords(boxes);
-        answered = beside;
+        described = SpanWords(boxes);
+        on_answer_line = described;
         // A Span that Enter would throw away is told with what Enter will put there instead:
         // in place of its words where it is a span, after why it is not where it is none.
         if (auto overwrite = DescribeSpanOverwrite(boxes, decision))
-          answered = boxes.Span() ? std::move(*overwrite) : beside + ". " + *overwrite;
+          on_answer_line = boxes.Span() ? std::move(*overwrite) : described + ". " + *overwrite;
         break;
     }
   }
   return words;
 }
 
-std::string AnswerLine(const PerBox<std::string>& answered) {
+std::string AnswerLine(const PerBox<std::string>& on_answer_line) {
   int last_row = 0;
   for (const BoxFacts& box : kBoxTable) last_row = std::max(last_row, box.answer_line_row);
   std::string answer;
   for (int row = 1; row <= last_row; ++row) {
     std::string line;
     for (const BoxFacts& box : kBoxTable) {
-      const std::string& words = answered[box.box];
+      const std::string& words = on_answer_line[box.box];
       if (box.answer_line_row != row || words.empty()) continue;
       if (!line.empty()) line += "; ";
       line += std::string(box.said_as) + ": " + words;

@@ -23,15 +23,15 @@ namespace tessavel {
 //   from "12/01/1997", span "14" -> "14 days later; 15 counting both dates (2 weeks; 10
 //                                    weekdays, 11 counting both)"
 //
-// What every box tells, from the texts the boxes hold now: `beside` each box, as what it holds
-// (kBoxTable) describes it, a span against the From Date and the To Date; and `answered`, what
-// the answer line tells of it, the same but for a Span that Calculate would overwrite
-// (SpanOverwritten, from Calculate's decision), where it says what Enter will put there instead
-// (DescribeSpanOverwrite): the boxes beside it keep telling what they hold. Each box is read once,
-// for the words and the decision alike.
+// What every box tells, from the texts the boxes hold now: `described`, each box's own words (its
+// tooltip and accessible description), as what it holds (kBoxTable) describes it, a span against
+// the From Date and the To Date; and `on_answer_line`, what the answer line tells of it, the same
+// but for a Span that Calculate would overwrite (SpanOverwritten, from Calculate's decision), where
+// it says what Enter will put there instead (DescribeSpanOverwrite): the boxes beside it keep
+// telling what they hold. Each box is read once, for the words and the decision alike.
 struct BoxWords {
-  PerBox<std::string> beside;
-  PerBox<std::string> answered;
+  PerBox<std::string> described;
+  PerBox<std::string> on_answer_line;
 };
 BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decision);
 
@@ -40,6 +40,6 @@ BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decisi
 // box that tells nothing is left out, and with nothing to tell the line is empty:
 //   "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997
 //    Span: 30 days later"
-std::string AnswerLine(const PerBox<std::string>& answered);
+std::string AnswerLine(const PerBox<std::string>& on_answer_line);
 
 }  // namespace tessavel

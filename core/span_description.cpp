@@ -74,12 +74,12 @@ std::string BusinessDays(std::int64_t count) {
 
 // Whose business days the words tell: the region of a Span said in business days, told always;
 // else the user's own, told where a holiday of it falls between the two days.
-struct BusinessTold {
+struct HolidaysTold {
   std::optional<Region> region;
   bool always = false;
 };
 
-BusinessTold TellBusinessDays(const CalendarSpan* span, const Settings& settings) {
+HolidaysTold TellBusinessDays(const CalendarSpan* span, const Settings& settings) {
   if (span)
     if (const auto region = HolidaysSkipped(*span, settings.region)) return {region, true};
   return {settings.region, false};
@@ -102,7 +102,7 @@ std::string HolidayWords(const HolidaysOnDay& on_day) {
 // "; 21 business days in the US, 22 counting both, skipping Christmas Day (Friday, December 25,
 // 2026)"; "" where a holiday is told only when one falls between and none does.
 std::string BusinessDaysWords(DateValue earlier, DateValue later, std::int64_t weekdays,
-                              const BusinessTold& told) {
+                              const HolidaysTold& told) {
   if (!told.region) return {};
   const Region region = *told.region;
   const auto first = static_cast<std::int32_t>(earlier.serial) + 1;
@@ -137,7 +137,7 @@ enum class Say { CalendarTerms, Days };
 // `span` days laid on the calendar from `anchor` in `direction` (+1 from the From Date, -1 back
 // from the To Date), or on none; the business days told as `business` says.
 std::string DescribeSpan(double span, std::optional<DateValue> anchor, double direction, Say say,
-                         const BusinessTold& business, const Settings& settings) {
+                         const HolidaysTold& business, const Settings& settings) {
   if (span == 0) return std::string(texts::kSameDay);
   if (std::fabs(span) >= kLongestSpan + 1) return Beyond(settings);
   // Calculate would beep: the result lies beyond the range.
@@ -296,7 +296,7 @@ std::optional<std::string> DescribeSpanBox(const BoxReadings& boxes) {
   }
   const auto& span = boxes.Span();
   if (!span) return std::nullopt;
-  const BusinessTold business = TellBusinessDays(&*span, settings);
+  const HolidaysTold business = TellBusinessDays(&*span, settings);
   const std::optional<DateValue> anchor = from ? from : to;
   const int direction = from ? +1 : -1;
   // Days alone (a number, weeks, days): told in calendar terms from the date.

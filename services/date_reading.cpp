@@ -301,9 +301,16 @@ bool IsNumbersOnly(std::string_view text) {
   return digits;
 }
 
-std::string FormatTextIn(std::string_view typed, const Settings& settings) {
-  const DateForm form = settings.form;
-  if (IsWrittenDate(typed, form)) return std::string(typed);
+// The date of a text that IsWrittenDate.
+DateValue WrittenDateValue(std::string_view written, DateForm form) {
+  const PlacedFields fields = FieldsByPlace(written, DatePlacesOf(form.order, 4, 1));
+  return *BuildDate(static_cast<std::int16_t>(fields.year), static_cast<std::int16_t>(fields.month),
+                    static_cast<std::int16_t>(fields.day));
+}
+
+FormReading ReadTextIn(std::string_view typed, const Settings& settings) {
+  if (IsWrittenDate(typed, settings.form))
+    return FormReading::Of(WrittenDateValue(typed, settings.form));
   // Read in its reading form: "１２/２５" as "12/25". A sentence's comma or full stop after the
   // date is no part of it: "Dec 25." is December 25.
   std::string reading_form;
@@ -312,14 +319,14 @@ std::string FormatTextIn(std::string_view typed, const Settings& settings) {
   // as said from today without trying them.
   const std::string_view word = text_scan::LeadingWord(text);
   if (word.empty() || MonthFromName(word) != 0)
-    if (const auto date = ReadDateForm(text, settings)) return FormatDateValue(date, form);
+    if (const auto date = ReadDateForm(text, settings)) return FormReading::Of(date);
   // Said from today, or with its weekday first: a text that is one of those forms and names no
   // date is no date, rather than a text read by position.
   FormReading reading = ReadFromToday(text, settings);
   if (!reading.OfTheForm()) reading = ReadWithWeekday(text, settings);
-  if (reading.OfTheForm()) return FormatDateValue(reading.Date(), form);
-  if (IsNumbersOnly(text)) return {};
-  return std::string(typed);
+  if (reading.OfTheForm()) return reading;
+  if (IsNumbersOnly(text)) return FormReading::NoDate();
+  return FormReading::OtherForm();
 }
 
 // What is wrong with a date's month, day and year as typed, in the calendar's own terms; the empty
@@ -371,16 +378,27 @@ std::string WhyNoDateForm(std::string_view typed, const Settings& settings) {
   return {};
 }
 
+FormReading ReadText(std::string_view text, const Settings& settings) {
+  return ReadTextIn(text, settings);
+}
+
 std::string FormatText(std::string_view text, const Settings& settings) {
-  return FormatTextIn(text, settings);
+  // A date as the program writes it is its own reading, the one read most.
+  if (IsWrittenDate(text, settings.form)) return std::string(text);
+  const FormReading reading = ReadTextIn(text, settings);
+  switch (reading.outcome) {
+    case FormReading::Outcome::Date:
+      return FormatDateValue(reading.date, settings.form);
+    case FormReading::Outcome::NoDate:
+      return {};
+    case FormReading::Outcome::OtherForm:
+      break;
+  }
+  return std::string(text);
 }
 
 std::optional<DateValue> ReadDate(std::string_view text, const Settings& settings) {
-  const std::string written = FormatTextIn(text, settings);
-  if (!IsWrittenDate(written, settings.form)) return std::nullopt;
-  const PlacedFields fields = FieldsByPlace(written, DatePlacesOf(settings.form.order, 4, 1));
-  return BuildDate(static_cast<std::int16_t>(fields.year), static_cast<std::int16_t>(fields.month),
-                   static_cast<std::int16_t>(fields.day));
+  return ReadTextIn(text, settings).Date();
 }
 
 }  // namespace tessavel

@@ -60,13 +60,18 @@
 #include <string_view>
 
 #include "date_value.h"
+#include "form_reading.h"
 #include "settings.h"
 
 namespace tessavel {
 
-// A text read as a date comes back written in the settings' form ("mm/dd/yyyy" month first); a
-// text of a form that names no date as ""; any other text unchanged. Today, where the text needs
-// it (the year of a text without one, the day that dates are said from), is the settings'.
+// What a text reads as, by the rules above: a Date; NoDate, a text of a form of a date that names
+// none ("02/30/1997", "next", "1225"); or OtherForm, any other text ("abc"). Today, where the
+// text needs it (the year of a text without one, the day that dates are said from), is the
+// settings'.
+FormReading ReadText(std::string_view text, const Settings& settings);
+// The same as a date box's text: a Date written in the settings' form ("mm/dd/yyyy" month
+// first), NoDate as "", any other text unchanged.
 std::string FormatText(std::string_view text, const Settings& settings);
 // The date that a text names, as FormatText reads it; none for any other text. A link's dates,
 // which mean one date in every country, are read in a form of their own: settings with it.

@@ -203,10 +203,11 @@ std::string WrongOrdinal(std::string_view text, const Settings& settings) {
       continue;
     }
     const std::size_t start = i;
-    int number = 0;
-    while (i < text.size() && IsDigit(text[i])) number = number * 10 + (text[i++] - '0');
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    // A day has one digit or two.
     if (i - start > 2 || i + 2 > text.size() || (i + 2 < text.size() && IsLetter(text[i + 2])))
       continue;
+    const int number = text_scan::DigitsValue(text.substr(start, i - start));
     const std::string_view ending = text.substr(i, 2);
     const std::string_view own = date_line::OrdinalEnding(number);
     if (!OneOf(ending, {"st", "nd", "rd", "th"}) || text_scan::SameLetters(ending, own)) continue;

@@ -41,20 +41,20 @@ TEST(SpanBoxDescription, IsTheSpanInCalendarTermsOrNotASpan) {
 TEST(DescribeBoxes, DescribesEachBoxAsWhatItHolds) {
   const BoxWords words = DescribeBoxes(Boxes("12/01/1997", "", "14"));
   EXPECT_EQ(
-      words.beside,
+      words.described,
       Boxes("Monday, December 1, 1997 (week 49, day 335)", "",
             "14 days later; 15 counting both dates (2 weeks; 10 weekdays, 11 counting both)"));
-  EXPECT_EQ(words.answered, words.beside);
+  EXPECT_EQ(words.on_answer_line, words.described);
   // Each date box says its own reason.
   const BoxWords wrong = DescribeBoxes(Boxes("02/30/2026", "13/01/2026", ""));
-  EXPECT_EQ(wrong.beside[Box::FromDate], "Not a date: February 2026 has 28 days");
-  EXPECT_EQ(wrong.beside[Box::ToDate], "Not a date: a month is 1 to 12");
+  EXPECT_EQ(wrong.described[Box::FromDate], "Not a date: February 2026 has 28 days");
+  EXPECT_EQ(wrong.described[Box::ToDate], "Not a date: a month is 1 to 12");
   // All three filled and a Span that does not join the dates: the answer line says what
   // Enter will put in the Span.
   const BoxWords over = DescribeBoxes(Boxes("12/01/1997", "12/02/1997", "14"));
-  EXPECT_EQ(over.beside[Box::Span],
+  EXPECT_EQ(over.described[Box::Span],
             "14 days later; 15 counting both dates (2 weeks; 10 weekdays, 11 counting both)");
-  EXPECT_EQ(over.answered[Box::Span],
+  EXPECT_EQ(over.on_answer_line[Box::Span],
             "Enter will put 1, the days between the dates, in the Span. For the date 14 days after "
             "the From Date, empty the To Date first.");
 }
@@ -69,7 +69,8 @@ TEST(DescribeBoxes, SaysTheNumberThatCalculateWillWrite) {
                                                 texts[Box::Span]);
     Calculate(window);
     const std::string put = "Enter will put " + window.boxes[Box::Span] + ", ";
-    EXPECT_EQ(before.answered[Box::Span].rfind(put, 0), 0u) << before.answered[Box::Span];
+    EXPECT_EQ(before.on_answer_line[Box::Span].rfind(put, 0), 0u)
+        << before.on_answer_line[Box::Span];
   }
 }
 
@@ -80,7 +81,7 @@ TEST(DescribeBoxes, SaysNothingWillBeWrittenWhereCalculateTakesNoSpanRoad) {
        {Boxes("12/01/1997", "", "14"), Boxes("", "12/02/1997", "14"),
         Boxes("12/01/1997", "13/45/1997", "14"), Boxes("x", "12/02/1997", "1")}) {
     const BoxWords words = DescribeBoxes(texts);
-    EXPECT_EQ(words.answered[Box::Span], words.beside[Box::Span]) << texts[Box::FromDate];
+    EXPECT_EQ(words.on_answer_line[Box::Span], words.described[Box::Span]) << texts[Box::FromDate];
   }
 }
 

@@ -75,6 +75,34 @@ TEST(FormatText, ReadsNoDateFromNumbersThatAreNoDate) {
   }
 }
 
+// A text reads as one of three named outcomes: a date, no date (a form of a date that names none,
+// never cut by position), or any other text.
+TEST(ReadText, ReadsADateNoDateOrAnotherText) {
+  using Outcome = FormReading::Outcome;
+  const Settings settings = testing_support::SettingsOn(2026, 12, 13);
+  const struct {
+    const char* text;
+    Outcome outcome;
+    std::optional<DateValue> date;
+  } cases[] = {
+      {"12/25/2026", Outcome::Date, BuildDate(2026, 12, 25)},
+      {"Dec 25", Outcome::Date, BuildDate(2026, 12, 25)},
+      {"next friday", Outcome::Date, BuildDate(2026, 12, 18)},
+      {"02/30/2026", Outcome::NoDate, std::nullopt},
+      {"1225", Outcome::NoDate, std::nullopt},
+      {"in 30", Outcome::NoDate, std::nullopt},
+      {"monday 12/18/2026", Outcome::NoDate, std::nullopt},
+      {"abc", Outcome::OtherForm, std::nullopt},
+      {"12x25x2026", Outcome::OtherForm, std::nullopt},  // a date box cuts it by position
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const FormReading reading = ReadText(c.text, settings);
+    EXPECT_EQ(reading.outcome, c.outcome);
+    EXPECT_EQ(reading.Date(), c.date);
+  }
+}
+
 TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
   const char* const cases[] = {
       "",
@@ -87,8 +115,7 @@ TEST(FormatText, GivesEveryOtherTextBackUnchanged) {
       "1Dec1997",
       "Dec Dec 1",
       "1 2 Dec",
-      "D\xC3\xA9"
-      "c 25 2026",         // "Déc": no English month, and no letter split off it
+      "D\u00E9c 25 2026",  // "Déc": no English month, and no letter split off it
       "2026\xE5\xB9\xB4",  // "2026年"
   };
   for (const char* text : cases) {

@@ -93,8 +93,8 @@ class RecordingView : public MainView {
 // line. The wording itself is the core's, and its tests hold it.
 void ExpectTheCoresWords(const RecordingView& view) {
   const BoxWords words = DescribeBoxes(view.boxes);
-  EXPECT_EQ(view.words, words.beside);
-  EXPECT_EQ(view.Answer(), AnswerLine(words.answered));
+  EXPECT_EQ(view.words, words.described);
+  EXPECT_EQ(view.Answer(), AnswerLine(words.on_answer_line));
 }
 
 struct Window {
@@ -254,12 +254,12 @@ TEST(MainPresenter, ATypedSpanThatEnterOverwritesIsToldAndUndone) {
     window.view.Type(Box::Span, c.span);
     const std::string answer = window.view.Answer();
     EXPECT_EQ(answer.substr(answer.find("\nSpan: ") + 1), c.before);
-    EXPECT_EQ(window.view.words[Box::Span], DescribeBoxes(window.view.boxes).beside[Box::Span]);
+    EXPECT_EQ(window.view.words[Box::Span], DescribeBoxes(window.view.boxes).described[Box::Span]);
 
     window.presenter.Pressed(Command::Calculate);
     EXPECT_EQ(window.view.boxes[Box::Span], "11");
     EXPECT_EQ(window.view.writes[Box::Span], 1);  // not emptied first: one step undoes it
-    const std::string told = AnswerLine(DescribeBoxes(window.view.boxes).answered) + c.after;
+    const std::string told = AnswerLine(DescribeBoxes(window.view.boxes).on_answer_line) + c.after;
     EXPECT_EQ(window.view.Answer(), told);
 
     window.view.Undo(Box::Span);
@@ -326,7 +326,7 @@ TEST(MainPresenter, TellsHowToGetBackASpanEmptiedBeforeAMessage) {
   EXPECT_EQ(window.view.messages, (std::vector<std::string>{"The To Date is in error"}));
   EXPECT_EQ(window.view.boxes[Box::Span], "");
   EXPECT_EQ(window.view.Answer(),
-            AnswerLine(DescribeBoxes(window.view.boxes).answered) +
+            AnswerLine(DescribeBoxes(window.view.boxes).on_answer_line) +
                 "\nSpan: Ctrl+Z in the Span brings back your 90 days, which Enter took out.");
   window.view.Undo(Box::Span);
   EXPECT_EQ(window.view.boxes[Box::Span], "90");

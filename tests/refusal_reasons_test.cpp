@@ -55,6 +55,7 @@ TEST(WhyNotADate, SaysWhatIsWrongInTheCalendarsTerms) {
       {"1nd Jan 2027", "1st, not 1nd"},
       {"22th December", "22nd, not 22th"},
       {"Dec 11st", "11th, not 11st"},
+      {"Dec 99999999999999999999st", ""},  // no day: a run of digits that long is none
       // No word near enough that reads: nothing more than that it is no date.
       {"abc", ""},
       {"next fryyyday", ""},

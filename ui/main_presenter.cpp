@@ -154,15 +154,15 @@ void MainPresenter::FocusLeft(Box box) {
 void MainPresenter::DescribeBoxes() {
   const BoxReadings boxes(ReadBoxes(), Now());
   BoxWords words = tessavel::DescribeBoxes(boxes, Decide(boxes));
-  for (const Box box : kBoxes) view_.Describe(box, words.beside[box]);
+  for (const Box box : kBoxes) view_.Describe(box, words.described[box]);
   if (span_taken_) {
-    std::string& span = words.answered[Box::Span];
+    std::string& span = words.on_answer_line[Box::Span];
     if (!span.empty()) span += ". ";
     span += span_taken_->emptied ? DescribeSpanEmptied(span_taken_->text, boxes.UserSettings())
                                  : DescribeSpanReplaced(span_taken_->text, boxes.UserSettings());
   }
   // A status line that is written again is told again: only a new answer is shown.
-  std::string answer = AnswerLine(words.answered);
+  std::string answer = AnswerLine(words.on_answer_line);
   if (answer == answer_shown_) return;
   answer_shown_ = std::move(answer);
   view_.ShowAnswer(answer_shown_);

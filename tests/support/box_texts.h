@@ -66,7 +66,7 @@ inline BoxWords DescribeBoxes(const PerBox<std::string>& texts,
 inline std::string DateBoxDescription(std::string_view text,
                                       const Settings& settings = testing_support::SettingsToday()) {
   return DescribeBoxes(testing_support::Texts(std::string(text), {}, {}), settings)
-      .beside[Box::FromDate];
+      .described[Box::FromDate];
 }
 // The Span box's words, with the two dates' texts.
 inline std::string SpanBoxDescription(std::string_view from, std::string_view to,
@@ -75,7 +75,7 @@ inline std::string SpanBoxDescription(std::string_view from, std::string_view to
   return DescribeBoxes(
              testing_support::Texts(std::string(from), std::string(to), std::string(span)),
              settings)
-      .beside[Box::Span];
+      .described[Box::Span];
 }
 // The Span in calendar terms (DescribeSpanBox) of the three texts.
 inline std::optional<std::string> DescribeSpanBox(

@@ -59,8 +59,8 @@ void AboutDialog::Close() {
   dom::CloseDialog(kAbout.name);
 }
 
-bool AboutDialog::Handle(int act, std::string_view, const dom::Event& event) {
-  switch (act) {
+bool AboutDialog::Handle(int action, std::string_view, const dom::Event& event) {
+  switch (action) {
     case kOk:
       Close();
       return false;

@@ -10,14 +10,14 @@
 
 namespace tessavel::web {
 
-class AboutDialog final : public Listeners::Room {
+class AboutDialog final : public Listeners::Part {
  public:
   void ListenTo(Listeners& listeners);
   // Opens it, or brings the open one in front of the main window with the focus where it was.
   void Open();
   void Close();
 
-  bool Handle(int act, std::string_view control, const dom::Event& event) override;
+  bool Handle(int action, std::string_view control, const dom::Event& event) override;
 
  private:
   enum Act {

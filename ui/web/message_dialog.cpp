@@ -32,8 +32,8 @@ void MessageDialog::Close() {
   dom::CloseDialog(page_ids::kMessage);
 }
 
-bool MessageDialog::Handle(int act, std::string_view, const dom::Event&) {
-  switch (act) {
+bool MessageDialog::Handle(int action, std::string_view, const dom::Event&) {
+  switch (action) {
     case kOk:
       Close();
       break;

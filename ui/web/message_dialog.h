@@ -10,7 +10,7 @@
 
 namespace tessavel::web {
 
-class MessageDialog final : public Listeners::Room {
+class MessageDialog final : public Listeners::Part {
  public:
   void ListenTo(Listeners& listeners);
   // Opens it over the page; once it is closed, the focus is on the element `focus_after`, its
@@ -20,7 +20,7 @@ class MessageDialog final : public Listeners::Room {
   bool IsOpen() const;
   void Close();
 
-  bool Handle(int act, std::string_view control, const dom::Event& event) override;
+  bool Handle(int action, std::string_view control, const dom::Event& event) override;
 
  private:
   enum Act {

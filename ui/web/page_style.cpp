@@ -54,10 +54,10 @@ std::string Number(double value) {
   return NumberToText(value);
 }
 
-// A text box's frame and its room on either side of the text, in CSS pixels.
+// A text box's frame and its part on either side of the text, in CSS pixels.
 constexpr double kBoxFrame = 1;
 constexpr double kBoxPadding = 2;
-// The room around the main window on the page.
+// The part around the main window on the page.
 constexpr double kDeskPadding = 4;
 
 // A length in twips as CSS pixels: 15 twips to the pixel.
@@ -222,7 +222,7 @@ std::string PageCss() {
       ".control{position:absolute;box-sizing:border-box;margin:0;padding:0;overflow:hidden;"
       "white-space:nowrap}"
       // Captions are never cut: on the narrowest screens one may reach past its box (into the
-      // empty room beside it) rather than lose letters.
+      // empty part beside it) rather than lose letters.
       "p.control,label.control,h1.control,h2.control{display:block;overflow:visible}"
       "input.control{border:" +
       Units(kBoxFrame) +

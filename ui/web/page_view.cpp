@@ -48,8 +48,8 @@ void PageView::Load(const Settings& settings) {
   dom::Focus(BoxId(Box::FromDate), true);
 }
 
-bool PageView::Handle(int act, std::string_view control, const dom::Event& event) {
-  switch (act) {
+bool PageView::Handle(int action, std::string_view control, const dom::Event& event) {
+  switch (action) {
     case kPress:
       presenter_.Pressed(layout::CommandOf(kMain, control));
       return false;

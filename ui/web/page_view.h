@@ -25,7 +25,7 @@ class ProgramEnd {
   ~ProgramEnd() = default;
 };
 
-class PageView final : public MainView, public Listeners::Room {
+class PageView final : public MainView, public Listeners::Part {
  public:
   PageView(MessageDialog& message, AboutDialog& about, ProgramEnd& end);
 
@@ -34,7 +34,7 @@ class PageView final : public MainView, public Listeners::Room {
   // focus in the From Date.
   void Load(const Settings& settings);
 
-  bool Handle(int act, std::string_view control, const dom::Event& event) override;
+  bool Handle(int action, std::string_view control, const dom::Event& event) override;
 
  private:
   enum Act {

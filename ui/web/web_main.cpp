@@ -1,6 +1,6 @@
 // Tessavel in a web page: the page's life, from the script's start to Exit. The main window, About
-// and the message box are rooms of their own (page_view.h, about_dialog.h, message_dialog.h);
-// every event reaches the room that registered it through one table of listeners.
+// and the message box are parts of their own (page_view.h, about_dialog.h, message_dialog.h);
+// every event reaches the part that registered it through one table of listeners.
 #include "about_dialog.h"
 #include "html_layout.h"
 #include "listeners.h"
@@ -11,7 +11,7 @@
 namespace tessavel::web {
 namespace {
 
-class Page final : public Listeners::Room, private ProgramEnd {
+class Page final : public Listeners::Part, private ProgramEnd {
  public:
   // The script is fetched beside the page and runs as soon as it is there, so that the
   // WebAssembly is made ready while the page is read and drawn; the program starts once the page
@@ -25,8 +25,8 @@ class Page final : public Listeners::Room, private ProgramEnd {
 
   bool Dispatch(int handle, const dom::Event& event) { return listeners_.Dispatch(handle, event); }
 
-  bool Handle(int act, std::string_view, const dom::Event&) override {
-    switch (act) {
+  bool Handle(int action, std::string_view, const dom::Event&) override {
+    switch (action) {
       case kParsed:
         Start();
         break;
