@@ -8,6 +8,7 @@
 #include "core/calculate.h"
 #include "core/date_description.h"
 #include "services/business_days.h"
+#include "services/catalogue.h"
 #include "services/local_time.h"
 #include "services/public_holidays.h"
 #include "services/weekdays.h"
@@ -97,7 +98,8 @@ void KeystrokeWith(benchmark::State& state, const PerBox<std::string>& typed,
                    const Settings& users) {
   for (auto _ : state) {
     const BoxReadings boxes(typed, Now(users));
-    benchmark::DoNotOptimize(AnswerLine(DescribeBoxes(boxes, Decide(boxes)).on_answer_line));
+    benchmark::DoNotOptimize(AnswerLine(DescribeBoxes(boxes, Decide(boxes)).on_answer_line,
+                                        CatalogueOf(boxes.UserSettings().language)));
   }
 }
 void Keystroke(benchmark::State& state, const PerBox<std::string>& typed) {
@@ -116,7 +118,8 @@ void BM_ReadSpanInTerms(benchmark::State& state) {
 void BM_DescribeDateBoxWithTheWeek(benchmark::State& state) {
   for (auto _ : state) {
     const Settings now = Now(Settings{});
-    benchmark::DoNotOptimize(DateInWords(*ReadDateBox("12/18/2026", now)));
+    benchmark::DoNotOptimize(
+        DateInWords(*ReadDateBox("12/18/2026", now), CatalogueOf(now.language)));
   }
 }
 void BM_ReadDateBox(benchmark::State& state) {

@@ -3,25 +3,27 @@
 #include <algorithm>
 
 #include "date_description.h"
+#include "services/catalogue.h"
 #include "services/refusal_reasons.h"
-#include "user_texts.h"
 
 namespace tessavel {
 
 namespace {
 
-// "Not a date: " and why, or what does read where nothing more can be said (made only then).
+// "Not a date: " and why (`because`, filled with it), or what does read where nothing more can be
+// said (made only then).
 template <typename Otherwise>
-std::string Refused(std::string why, std::string_view prefix, const Otherwise& otherwise) {
-  return why.empty() ? std::string(otherwise()) : std::string(prefix) + why;
+std::string Refused(const std::string& why, std::string_view because, const Otherwise& otherwise) {
+  return why.empty() ? otherwise() : Fill(because, {{"why", why}});
 }
 
 // A date box's words, from the boxes as read: an empty box tells nothing.
 std::string DateWords(const BoxReadings& boxes, Box box) {
   if (boxes.Empty(box)) return {};
-  if (const auto date = boxes.Date(box)) return DateInWords(*date);
   const Settings& settings = boxes.UserSettings();
-  return Refused(WhyNotADate(boxes.Text(box), settings), texts::kNotADatePrefix,
+  const Catalogue& words = CatalogueOf(settings.language);
+  if (const auto date = boxes.Date(box)) return DateInWords(*date, words);
+  return Refused(WhyNotADate(boxes.Text(box), settings), words.Say(Phrase::kNotADateBecause),
                  [&] { return NotADateWords(settings); });
 }
 
@@ -29,8 +31,10 @@ std::string DateWords(const BoxReadings& boxes, Box box) {
 std::string SpanWords(const BoxReadings& boxes) {
   if (auto description = DescribeSpanBox(boxes)) return std::move(*description);
   if (boxes.Empty(Box::Span)) return {};
-  return Refused(WhyNotASpan(boxes.Text(Box::Span), boxes.UserSettings()), texts::kNotASpanPrefix,
-                 [] { return texts::kNotASpan; });
+  const Catalogue& words = CatalogueOf(boxes.UserSettings().language);
+  return Refused(WhyNotASpan(boxes.Text(Box::Span), boxes.UserSettings()),
+                 words.Say(Phrase::kNotASpanBecause),
+                 [&] { return std::string(words.Say(Phrase::kNotASpan)); });
 }
 
 }  // namespace
@@ -51,24 +55,28 @@ BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decisi
         // A Span that Enter would throw away is told with what Enter will put there instead:
         // in place of its words where it is a span, after why it is not where it is none.
         if (auto overwrite = DescribeSpanOverwrite(boxes, decision))
-          on_answer_line = boxes.Span() ? std::move(*overwrite) : described + ". " + *overwrite;
+          on_answer_line =
+              boxes.Span()
+                  ? std::move(*overwrite)
+                  : Fill(CatalogueOf(boxes.UserSettings().language).Say(Phrase::kSentences),
+                         {{"first", described}, {"then", *overwrite}});
         break;
     }
   }
   return words;
 }
 
-std::string AnswerLine(const PerBox<std::string>& on_answer_line) {
+std::string AnswerLine(const PerBox<std::string>& on_answer_line, const Catalogue& words) {
   int last_row = 0;
   for (const BoxFacts& box : kBoxTable) last_row = std::max(last_row, box.answer_line_row);
   std::string answer;
   for (int row = 1; row <= last_row; ++row) {
     std::string line;
     for (const BoxFacts& box : kBoxTable) {
-      const std::string& words = on_answer_line[box.box];
-      if (box.answer_line_row != row || words.empty()) continue;
-      if (!line.empty()) line += "; ";
-      line += std::string(box.said_as) + ": " + words;
+      const std::string& told = on_answer_line[box.box];
+      if (box.answer_line_row != row || told.empty()) continue;
+      if (!line.empty()) line += words.Say(Phrase::kBetweenBoxes);
+      line += Fill(words.Say(Phrase::kBoxSaid), {{"box", box.said_as}, {"words", told}});
     }
     if (line.empty()) continue;
     if (!answer.empty()) answer += '\n';

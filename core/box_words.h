@@ -9,6 +9,7 @@
 #include "box_readings.h"
 #include "boxes.h"
 #include "calculate.h"
+#include "services/catalogue.h"
 
 namespace tessavel {
 
@@ -37,9 +38,9 @@ BoxWords DescribeBoxes(const BoxReadings& boxes, const CalculateDecision& decisi
 
 // The answer line: what the boxes tell, each after the name the table says it as, one line of
 // the answer for each row of the table's answer_line_row, the boxes of a line apart by "; ". A
-// box that tells nothing is left out, and with nothing to tell the line is empty:
+// box that tells nothing is left out, and with nothing to tell the line is empty (in English):
 //   "From: Monday, December 1, 1997; To: Wednesday, December 31, 1997
 //    Span: 30 days later"
-std::string AnswerLine(const PerBox<std::string>& on_answer_line);
+std::string AnswerLine(const PerBox<std::string>& on_answer_line, const Catalogue& words);
 
 }  // namespace tessavel

@@ -5,6 +5,8 @@
 // to tell it before it is done.
 #include "calculate.h"
 
+#include "services/catalogue.h"
+
 namespace tessavel {
 namespace {
 
@@ -13,7 +15,7 @@ enum class Handler { None, FromDateError, ToDateError, SpanError, BeepAndResume 
 class CalculateRun {
  public:
   CalculateRun(const BoxReadings& boxes, CalculateDecision& decision)
-      : boxes_(boxes), decision_(decision) {}
+      : boxes_(boxes), words_(CatalogueOf(boxes.UserSettings().language)), decision_(decision) {}
 
   void Execute() {
     int MissingCount = 0;
@@ -25,7 +27,7 @@ class CalculateRun {
       // The first box to fill in.
       for (Box box : kValues)
         if (!decision_.focus && boxes_.Empty(box)) decision_.focus = box;
-      return Complain(kTooManyFieldsMissing);
+      return Complain(Phrase::kTooManyFieldsMissing);
     }
     if (IsEmpty(Box::FromDate) && !FromDateRoad()) return;
     if (IsEmpty(Box::ToDate) && !ToDateRoad()) return;
@@ -46,15 +48,15 @@ class CalculateRun {
     switch (armed_) {
       case Handler::FromDateError:
         decision_.in_error = decision_.focus = Box::FromDate;
-        Complain(kFromDateInError);
+        Complain(Phrase::kFromDateInError);
         return false;
       case Handler::ToDateError:
         decision_.in_error = decision_.focus = Box::ToDate;
-        Complain(kToDateInError);
+        Complain(Phrase::kToDateInError);
         return false;
       case Handler::SpanError:
         decision_.in_error = decision_.focus = Box::Span;
-        Show(kSpanInvalid, std::nullopt, std::nullopt);
+        Show(words_.Say(Phrase::kSpanInvalid), std::nullopt, std::nullopt);
         return false;
       case Handler::BeepAndResume:
         decision_.outcome = CalculateOutcome::Beeped;
@@ -65,7 +67,9 @@ class CalculateRun {
     return false;  // no step fails without a handler armed
   }
 
-  void Complain(std::string_view message) { Show(message, kExclamationOk, kComplainTitle); }
+  void Complain(Phrase message) {
+    Show(words_.Say(message), kExclamationOk, words_.Say(Phrase::kComplainTitle));
+  }
 
   void Show(std::string_view message, std::optional<int> flags,
             std::optional<std::string_view> title) {
@@ -127,6 +131,7 @@ class CalculateRun {
   }
 
   const BoxReadings& boxes_;
+  const Catalogue& words_;
   Handler armed_ = Handler::None;
   // The working values and what the run does: unset at the start of every run.
   CalculateDecision& decision_;

@@ -24,7 +24,6 @@
 
 #include "box_readings.h"
 #include "boxes.h"
-#include "user_texts.h"
 
 namespace tessavel {
 
@@ -45,11 +44,6 @@ class CalculateWindow {
 };
 
 inline constexpr int kExclamationOk = 48;  // the exclamation icon and an OK button alone
-using texts::kComplainTitle;
-using texts::kFromDateInError;
-using texts::kSpanInvalid;
-using texts::kToDateInError;
-using texts::kTooManyFieldsMissing;
 
 // The road that a run takes: none where it ends before one (too many fields missing).
 enum class CalculateRoad { None, FromDateRoad, ToDateRoad, SpanRoad };
@@ -59,7 +53,7 @@ enum class CalculateRoad { None, FromDateRoad, ToDateRoad, SpanRoad };
 enum class CalculateOutcome { Answered, Refused, Beeped };
 
 // A message box that ends a run: its text, its flags and title (none: no icon, the application
-// title).
+// title), in the words of the settings' language (services/catalogue.h).
 struct CalculateMessage {
   std::string_view prompt;
   std::optional<int> flags;

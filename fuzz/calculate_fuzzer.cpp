@@ -29,11 +29,11 @@ void Require(bool condition) {
 
 bool IsComplaint(const Shown& shown) {
   return shown.flags == tessavel::kExclamationOk && shown.title == "You blew it!" &&
-         (shown.prompt == tessavel::kTooManyFieldsMissing ||
-          shown.prompt == tessavel::kFromDateInError || shown.prompt == tessavel::kToDateInError);
+         (shown.prompt == "Too many fields missing!" || shown.prompt == "The From Date is in error" ||
+          shown.prompt == "The To Date is in error");
 }
 bool IsSpanMessage(const Shown& shown) {
-  return shown.prompt == tessavel::kSpanInvalid && !shown.flags && !shown.title;
+  return shown.prompt == "The span that you entered is invalid" && !shown.flags && !shown.title;
 }
 bool IsBeep(const Shown& shown) {
   return shown.prompt == "BEEP" && !shown.flags && !shown.title;
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(window.shown.size() <= 1);
 
   if (empty >= 2) {
-    Require(window.shown.size() == 1 && window.shown[0].prompt == tessavel::kTooManyFieldsMissing);
+    Require(window.shown.size() == 1 && window.shown[0].prompt == "Too many fields missing!");
     Require(after(empty_box).empty());
     return 0;
   }

@@ -1,6 +1,7 @@
 // Reading a typed text as a date ("format a text").
 #include <array>
 
+#include "catalogue.h"
 #include "date_line.h"
 #include "date_reading.h"
 #include "reading_form.h"
@@ -333,19 +334,23 @@ FormReading ReadTextIn(std::string_view typed, const Settings& settings) {
 // text where they make a date.
 std::string WhatIsWrong(int month, int day, std::optional<int> typed_year, int year_digits,
                         const Settings& settings) {
-  if (typed_year && year_digits != 2 && year_digits != 4) return "a year has 2 or 4 digits";
-  if (month < 1 || month > 12) return "a month is 1 to 12";
+  const Catalogue& words = CatalogueOf(settings.language);
+  if (typed_year && year_digits != 2 && year_digits != 4)
+    return std::string(words.Say(Phrase::kYearHasTwoOrFourDigits));
+  if (month < 1 || month > 12) return std::string(words.Say(Phrase::kMonthIsOneToTwelve));
   const int year = typed_year
                        ? FullYear(*typed_year, year_digits)
                        : static_cast<int>(date_line::CivilDate(settings.today.serial).year());
-  if (year < 100 || year > 9999) return "a year is 0100 to 9999";
+  if (year < 100 || year > 9999) return std::string(words.Say(Phrase::kYearIsInRange));
   const std::chrono::year_month_day_last last{std::chrono::year{year} /
                                               std::chrono::month{static_cast<unsigned>(month)} /
                                               std::chrono::last};
   const int days = static_cast<int>(static_cast<unsigned>(last.day()));
   if (day < 1 || day > days)
-    return std::string(date_line::kMonthNames[static_cast<std::size_t>(month) - 1]) + ' ' +
-           std::to_string(year) + " has " + std::to_string(days) + " days";
+    return Fill(words.Say(Phrase::kMonthHasDays),
+                {{"month", words.month_names[static_cast<std::size_t>(month) - 1]},
+                 {"year", std::to_string(year)},
+                 {"days", std::to_string(days)}});
   return {};
 }
 
@@ -358,9 +363,11 @@ std::string WhyNoDateForm(std::string_view typed, const Settings& settings) {
   const DateOrder order = settings.form.order;
   if (text_scan::AllDigits(text) && !text.empty()) {
     if (text.size() != 6 && text.size() != 8)
-      return order == DateOrder::DayFirst    ? "a date in digits alone is ddmmyyyy or ddmmyy"
-             : order == DateOrder::YearFirst ? "a date in digits alone is yyyymmdd or yymmdd"
-                                             : "a date in digits alone is mmddyyyy or mmddyy";
+      return std::string(CatalogueOf(settings.language)
+                             .Say(order == DateOrder::DayFirst ? Phrase::kDigitsAloneDayFirst
+                                  : order == DateOrder::YearFirst
+                                      ? Phrase::kDigitsAloneYearFirst
+                                      : Phrase::kDigitsAloneMonthFirst));
     const PlacedFields fields = FieldsByPlace(text, DatePlacesOf(order, text.size() - 4, 0));
     return WhatIsWrong(fields.month, fields.day, fields.year, static_cast<int>(text.size()) - 4,
                        settings);
@@ -372,7 +379,8 @@ std::string WhyNoDateForm(std::string_view typed, const Settings& settings) {
     std::size_t run = 0;
     for (const char c : text) {
       run = IsDigit(c) ? run + 1 : 0;
-      if (run > 4) return "a year has 2 or 4 digits";
+      if (run > 4)
+        return std::string(CatalogueOf(settings.language).Say(Phrase::kYearHasTwoOrFourDigits));
     }
   }
   return {};

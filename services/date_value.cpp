@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue.h"
 #include "date_line.h"
 #include "date_value.h"
 
@@ -79,18 +80,15 @@ std::optional<IsoWeek> WeekOf(DateValue value) {
                  static_cast<int>((thursday - first_day).count() / 7 + 1)};
 }
 
-std::string DateWithWeekday(DateValue value) {
+std::string DateWithWeekday(DateValue value, const Catalogue& words) {
   const auto date = date_line::CivilDateOf(value);
   if (!date) return {};
   const weekday day_of_week{sys_days{*date}};
-  std::string text(date_line::kWeekdayNames[day_of_week.c_encoding()]);
-  text += ", ";
-  text += date_line::kMonthNames[static_cast<unsigned>(date->month()) - 1];
-  text += ' ';
-  text += std::to_string(static_cast<unsigned>(date->day()));
-  text += ", ";
-  text += FourDigits(static_cast<int>(date->year()));
-  return text;
+  return Fill(words.Say(Phrase::kDateWithWeekday),
+              {{"weekday", words.weekday_names[day_of_week.c_encoding()]},
+               {"month", words.month_names[static_cast<unsigned>(date->month()) - 1]},
+               {"day", std::to_string(static_cast<unsigned>(date->day()))},
+               {"year", FourDigits(static_cast<int>(date->year()))}});
 }
 
 int DayOfYear(DateValue value) {
@@ -99,15 +97,17 @@ int DayOfYear(DateValue value) {
   return static_cast<int>((sys_days{*date} - sys_days{date->year() / January / 0}).count());
 }
 
-std::string DateInWords(DateValue value) {
+std::string DateInWords(DateValue value, const Catalogue& words) {
   const auto date = date_line::CivilDateOf(value);
   const auto week = WeekOf(value);
   if (!date || !week) return {};
-  std::string text = DateWithWeekday(value);
-  text += " (week " + std::to_string(week->week);
-  if (week->year != static_cast<int>(date->year())) text += " of " + FourDigits(week->year);
-  text += ", day " + std::to_string(DayOfYear(value));
-  return text + ')';
+  std::string week_said = std::to_string(week->week);
+  if (week->year != static_cast<int>(date->year()))
+    week_said = Fill(words.Say(Phrase::kWeekOfYear),
+                     {{"week", week_said}, {"year", FourDigits(week->year)}});
+  return Fill(words.Say(Phrase::kDateInWords), {{"date", DateWithWeekday(value, words)},
+                                                {"week", week_said},
+                                                {"day", std::to_string(DayOfYear(value))}});
 }
 
 }  // namespace tessavel

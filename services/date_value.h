@@ -31,6 +31,8 @@
 
 namespace tessavel {
 
+struct Catalogue;
+
 // The midnight that starts the day of `value` (see the straight time line above):
 // 35765.75 gives 35765, -1.25 gives -1.
 DateValue WholeDays(DateValue value);
@@ -66,15 +68,15 @@ std::optional<IsoWeek> WeekOf(DateValue value);
 // 0 for a value outside the range.
 int DayOfYear(DateValue value);
 
-// The date of `value` in English words with its weekday, its ISO week and its day of the year,
-// the years in four digits as the date boxes write them; the week's year is said only where it is
-// not the date's:
+// The date of `value` in words of a catalogue (catalogue.h) with its weekday, its ISO week and its
+// day of the year, the years in four digits as the date boxes write them; the week's year is said
+// only where it is not the date's. In English:
 //   "Monday, December 1, 1997 (week 49, day 335)"
 //   "Friday, January 1, 2027 (week 53 of 2026, day 1)"
 //   "Friday, January 1, 0100 (week 53 of 0099, day 1)"
 // The proleptic Gregorian calendar throughout; "" for a value outside the range.
-std::string DateInWords(DateValue value);
+std::string DateInWords(DateValue value, const Catalogue& words);
 // The same without the brackets: "Friday, December 25, 2026".
-std::string DateWithWeekday(DateValue value);
+std::string DateWithWeekday(DateValue value, const Catalogue& words);
 
 }  // namespace tessavel

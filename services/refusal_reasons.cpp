@@ -4,8 +4,10 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "calendar_span.h"
+#include "catalogue.h"
 #include "date_line.h"
 #include "date_reading.h"
 #include "number_text.h"
@@ -122,7 +124,7 @@ std::size_t KeysApart(std::string_view typed, std::string_view name, std::size_t
 
 // A word of the text put right: what kind of word it should be, as typed, and the name.
 struct Suggestion {
-  std::string_view kind;  // "weekday", "month", "word", "unit"
+  Phrase kind = Phrase::kKindWord;  // a weekday, a month, a word, a unit, a region
   std::string_view typed;
   std::string_view name;
   std::size_t keys = kFarApart;
@@ -133,7 +135,7 @@ using Reads = bool (*)(const std::string& mended, const Settings& settings);
 
 // The nearest of `names` to a word of `text` that makes the text read, where nearer than `best`;
 // the first word of the text first, where two are as near.
-void Nearest(std::string_view text, std::string_view kind, std::span<const std::string_view> names,
+void Nearest(std::string_view text, Phrase kind, std::span<const std::string_view> names,
              Reads reads, const Settings& settings, Suggestion& best) {
   for (std::size_t i = 0; i < text.size();) {
     if (!IsLetter(text[i])) {
@@ -155,15 +157,11 @@ void Nearest(std::string_view text, std::string_view kind, std::span<const std::
   }
 }
 
-std::string Said(const Suggestion& suggestion) {
-  std::string said = "no ";
-  said += suggestion.kind;
-  said += " '";
-  said += suggestion.typed;
-  said += "' \u2014 did you mean ";
-  for (const char c : suggestion.name) said += LowerAscii(c);
-  said += '?';
-  return said;
+std::string Said(const Suggestion& suggestion, const Catalogue& words) {
+  std::string name;
+  for (const char c : suggestion.name) name += LowerAscii(c);
+  return Fill(words.Say(Phrase::kDidYouMean),
+              {{"kind", words.Say(suggestion.kind)}, {"typed", suggestion.typed}, {"name", name}});
 }
 
 bool ReadsAsADate(const std::string& text, const Settings& settings) {
@@ -186,7 +184,9 @@ std::string NotItsWeekday(std::string_view text, const Settings& settings) {
   const auto date = ReadDate(rest, settings);
   if (!date) return {};
   const std::chrono::weekday weekday = date_line::WeekdayOf(date->serial);
-  return std::string(rest) + " is a " + std::string(date_line::kWeekdayNames[weekday.c_encoding()]);
+  const Catalogue& words = CatalogueOf(settings.language);
+  return Fill(words.Say(Phrase::kIsAWeekday),
+              {{"date", rest}, {"weekday", words.weekday_names[weekday.c_encoding()]}});
 }
 
 bool OneOf(std::string_view word, std::initializer_list<std::string_view> lower) {
@@ -216,26 +216,28 @@ std::string WrongOrdinal(std::string_view text, const Settings& settings) {
     mended += text.substr(i + 2);
     if (!ReadsAsADate(mended, settings)) continue;
     const std::string digits(text.substr(start, i - start));
-    return digits + std::string(own) + ", not " + digits + std::string(ending);
+    return Fill(CatalogueOf(settings.language).Say(Phrase::kOrdinalNotThat),
+                {{"right", digits + std::string(own)}, {"typed", digits + std::string(ending)}});
   }
   return {};
 }
 
 // Why a count and the word after it are no term of a span: a fraction of years or months, or
 // hours and minutes, which the Span counts in days.
-std::string WhyNotATerm(std::string_view count, bool fraction, std::string_view word) {
+std::string WhyNotATerm(std::string_view count, bool fraction, std::string_view word,
+                        const Catalogue& words) {
   const std::string said = std::string(count) + ' ' + std::string(word);
   if (fraction && OneOf(word, {"y", "yr", "yrs", "year", "years", "m", "mo", "mos", "mon", "mons",
                                "month", "months"}))
-    return said + ": years and months are whole; " + std::string(count) + " days is a span";
+    return Fill(words.Say(Phrase::kYearsAndMonthsWhole), {{"term", said}, {"count", count}});
   const bool hours = OneOf(word, {"h", "hr", "hrs", "hour", "hours"});
   if (!hours && !OneOf(word, {"min", "mins", "minute", "minutes"})) return {};
   std::string number(count);
   std::replace(number.begin(), number.end(), ',', '.');
   const auto value = TextToDouble(number);
   if (!value) return {};
-  return "the Span counts days: " + said + " is " +
-         NumberToText(*value / (hours ? 24.0 : 24.0 * 60.0)) + " days";
+  return Fill(words.Say(Phrase::kSpanCountsDays),
+              {{"term", said}, {"days", NumberToText(*value / (hours ? 24.0 : 24.0 * 60.0))}});
 }
 
 // Where `text` holds `lower` (small letters), in any case; npos where it does not.
@@ -250,16 +252,14 @@ bool Holds(std::string_view text, std::string_view lower) {
 
 // Words that each read in a span but not together: counting both dates of what is no count of
 // days; weekdays given a region, which would read as business days there.
-std::string WhyNotTogether(std::string_view text) {
+std::string WhyNotTogether(std::string_view text, const Catalogue& words) {
   if (Holds(text, "counting both") || Holds(text, "inclusive"))
-    return "counting both dates counts whole days, weekdays or business days alone, from 1";
+    return std::string(words.Say(Phrase::kCountingBothCountsDays));
   if (const std::size_t at = Find(text, "weekday"); at != std::string_view::npos) {
     std::string business(text);
     business.replace(at, 7, "business day");
     const auto span = ReadCalendarSpan(business);
-    if (span && span->region)
-      return "weekdays are Monday to Friday everywhere; business days in a region skip its "
-             "holidays";
+    if (span && span->region) return std::string(words.Say(Phrase::kWeekdaysEverywhere));
   }
   return {};
 }
@@ -274,13 +274,14 @@ std::string WhyNotADate(std::string_view typed, const Settings& settings) {
   if (std::string why = NotItsWeekday(text, settings); !why.empty()) return why;
   if (std::string why = WrongOrdinal(text, settings); !why.empty()) return why;
   Suggestion best;
-  Nearest(text, "weekday", date_line::kWeekdayNames, ReadsAsADate, settings, best);
-  Nearest(text, "month", date_line::kMonthNames, ReadsAsADate, settings, best);
-  Nearest(text, "word", kDateWords, ReadsAsADate, settings, best);
-  return best.keys == kFarApart ? std::string() : Said(best);
+  Nearest(text, Phrase::kKindWeekday, date_line::kWeekdayNames, ReadsAsADate, settings, best);
+  Nearest(text, Phrase::kKindMonth, date_line::kMonthNames, ReadsAsADate, settings, best);
+  Nearest(text, Phrase::kKindWord, kDateWords, ReadsAsADate, settings, best);
+  return best.keys == kFarApart ? std::string() : Said(best, CatalogueOf(settings.language));
 }
 
 std::string WhyNotASpan(std::string_view typed, const Settings& settings) {
+  const Catalogue& words = CatalogueOf(settings.language);
   std::string reading;
   const std::string_view text = ReadingFormOf(typed, reading);
   if (text.size() > kLongestPutRight) return {};
@@ -302,18 +303,22 @@ std::string WhyNotASpan(std::string_view typed, const Settings& settings) {
     while (i < text.size() && IsBlank(text[i])) ++i;
     const std::size_t word_start = i;
     while (i < text.size() && IsLetter(text[i])) ++i;
-    std::string why = WhyNotATerm(count, fraction, text.substr(word_start, i - word_start));
+    std::string why = WhyNotATerm(count, fraction, text.substr(word_start, i - word_start), words);
     if (!why.empty()) return why;
   }
-  if (std::string why = WhyNotTogether(text); !why.empty()) return why;
+  if (std::string why = WhyNotTogether(text, words); !why.empty()) return why;
   Suggestion best;
-  Nearest(text, "unit", kSpanUnits, ReadsAsASpan, settings, best);
-  Nearest(text, "region", kRegionWords, ReadsAsASpan, settings, best);
-  if (best.keys != kFarApart) return Said(best);
-  // Business days in a region whose holidays are not known.
+  Nearest(text, Phrase::kKindUnit, kSpanUnits, ReadsAsASpan, settings, best);
+  Nearest(text, Phrase::kKindRegion, kRegionWords, ReadsAsASpan, settings, best);
+  if (best.keys != kFarApart) return Said(best, words);
+  // Business days in a region whose holidays are not known: the regions that are.
   if ((Holds(text, "business") || Holds(text, "working") || Holds(text, "workday")) &&
-      Holds(text, " in "))
-    return "holidays are known in the US, in England and Wales and in Germany";
+      Holds(text, " in ")) {
+    std::vector<std::string> known;
+    for (const RegionFacts& facts : kRegionTable)
+      known.push_back(Fill(words.Say(Phrase::kInAKnownRegion), {{"region", facts.said_as}}));
+    return Fill(words.Say(Phrase::kHolidaysKnownIn), {{"regions", words.List(known)}});
+  }
   return {};
 }
 

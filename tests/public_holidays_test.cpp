@@ -401,7 +401,7 @@ TEST(Calculate, RefusesARegionItDoesNotKnowAndACountOfBothDatesThatIsNoCount) {
     Calculate(window);
     EXPECT_EQ(window.boxes[Box::ToDate], "");
     ASSERT_EQ(window.shown.size(), 1u);
-    EXPECT_EQ(window.shown[0].prompt, kSpanInvalid);
+    EXPECT_EQ(window.shown[0].prompt, "The span that you entered is invalid");
   }
 }
 

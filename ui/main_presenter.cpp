@@ -157,12 +157,15 @@ void MainPresenter::DescribeBoxes() {
   for (const Box box : kBoxes) view_.Describe(box, words.described[box]);
   if (span_taken_) {
     std::string& span = words.on_answer_line[Box::Span];
-    if (!span.empty()) span += ". ";
-    span += span_taken_->emptied ? DescribeSpanEmptied(span_taken_->text, boxes.UserSettings())
-                                 : DescribeSpanReplaced(span_taken_->text, boxes.UserSettings());
+    const std::string taken = span_taken_->emptied
+                                  ? DescribeSpanEmptied(span_taken_->text, boxes.UserSettings())
+                                  : DescribeSpanReplaced(span_taken_->text, boxes.UserSettings());
+    span = span.empty() ? taken
+                        : Fill(CatalogueOf(boxes.UserSettings().language).Say(Phrase::kSentences),
+                               {{"first", span}, {"then", taken}});
   }
   // A status line that is written again is told again: only a new answer is shown.
-  std::string answer = AnswerLine(words.on_answer_line);
+  std::string answer = AnswerLine(words.on_answer_line, CatalogueOf(boxes.UserSettings().language));
   if (answer == answer_shown_) return;
   answer_shown_ = std::move(answer);
   view_.ShowAnswer(answer_shown_);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "core/user_texts.h"
 #include "credit_line.h"
 #include "layout_queries.h"
+#include "services/catalogue.h"
 
 namespace tessavel {
 namespace {
@@ -43,7 +43,8 @@ std::string_view KindName(layout::ControlKind kind) {
 
 // What a screen reader calls the control once its window has loaded.
 std::string AccessibleName(const layout::Window& window, const layout::Control& control) {
-  if (control.kind == layout::ControlKind::PictureBox) return std::string(texts::kFaceDescription);
+  if (control.kind == layout::ControlKind::PictureBox)
+    return std::string(CatalogueOf(Language::English).Say(Phrase::kFaceDescription));
   if (control.kind == layout::ControlKind::TextBox)
     for (const layout::Control& label : window.controls)
       if (label.further.labels == control.name) return std::string(label.caption);

@@ -17,6 +17,7 @@
 #include "core/calculate.h"
 #include "core/date_description.h"
 #include "services/calendar_span.h"
+#include "services/catalogue.h"
 #include "services/date_reading.h"
 #include "services/date_value.h"
 #include "services/local_time.h"
@@ -89,7 +90,7 @@ inline std::optional<std::string> DescribeDateBox(
     std::string_view text, const Settings& settings = testing_support::SettingsToday()) {
   const auto date = ReadDateBox(text, settings);
   if (!date) return std::nullopt;
-  return DateInWords(*date);
+  return DateInWords(*date, CatalogueOf(settings.language));
 }
 inline std::optional<DateValue> ReadDateBox(std::string_view text) {
   return ReadDateBox(text, testing_support::SettingsToday());
@@ -104,7 +105,15 @@ inline CalculateDecision Calculate(CalculateWindow& window) {
   return Calculate(window, testing_support::SettingsToday());
 }
 
-// The services with the program's own form, no region and a given today.
+// The answer line in English.
+inline std::string AnswerLine(const PerBox<std::string>& on_answer_line) {
+  return AnswerLine(on_answer_line, CatalogueOf(Language::English));
+}
+
+// The services with the program's own form and words, no region and a given today.
+inline std::string DateInWords(DateValue value) {
+  return DateInWords(value, CatalogueOf(Language::English));
+}
 inline std::string FormatText(std::string_view text, DateValue today) {
   return FormatText(text, testing_support::SettingsWith(today));
 }

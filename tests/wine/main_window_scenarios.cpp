@@ -7,6 +7,7 @@
 #include "core/version.h"
 #include "driver.h"
 #include "scenarios.h"
+#include "services/catalogue.h"
 #include "services/date_reading.h"
 #include "services/date_value.h"
 #include "services/local_time.h"
@@ -373,7 +374,8 @@ void ReadsASpanInCalendarTermsAndShowsTheAnswer() {
     return static_cast<std::int16_t>(std::stoi(written.substr(at, count)));
   };
   const std::wstring friday =
-      Widen(tessavel::DateInWords(*tessavel::BuildDate(part(6, 4), part(0, 2), part(3, 2))));
+      Widen(tessavel::DateInWords(*tessavel::BuildDate(part(6, 4), part(0, 2), part(3, 2)),
+                                  tessavel::CatalogueOf(tessavel::Language::English)));
   const bool told = WaitFor<bool>([&] { return Text(answer) == L"From: " + friday; }, 3000);
   Check("next friday typed is told on the answer line as its date", told, Text(answer));
 

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "core/user_texts.h"
 #include "focus_style.h"
 #include "pixel_pictures.h"
 #include "qt_window_builder.h"
+#include "services/catalogue.h"
 
 namespace tessavel::qt {
 
@@ -95,7 +95,7 @@ PictureBox::PictureBox(layout::Picture picture, QWidget* parent)
     : QLabel(parent), picture_(picture) {
   setFocusPolicy(Qt::StrongFocus);
   if (picture_ == layout::Picture::SmilingFace)
-    setAccessibleName(ToQString(texts::kFaceDescription));
+    setAccessibleName(ToQString(CatalogueOf(Language::English).Say(Phrase::kFaceDescription)));
   // The size of the picture at 96 dots per inch, until the window's table gives the box its own.
   resize(pixel_pictures::kSmilingFaceWidth, pixel_pictures::kSmilingFaceHeight);
   ShowForScreen();

@@ -1,7 +1,7 @@
 #include "html_layout.h"
 
 #include "core/identity.h"
-#include "core/user_texts.h"
+#include "services/catalogue.h"
 #include "ui/layout_queries.h"
 
 namespace tessavel::web {
@@ -57,7 +57,8 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
     case layout::ControlKind::PictureBox:
       // Drawn for each common pixel ratio, so that it is shown pixel for pixel at each.
       return "<img " + common + " src=\"" + Escaped(links.face_src) + "\" srcset=\"" +
-             Escaped(links.face_srcset) + "\" alt=\"" + std::string(texts::kFaceDescription) +
+             Escaped(links.face_srcset) + "\" alt=\"" +
+             std::string(CatalogueOf(Language::English).Say(Phrase::kFaceDescription)) +
              "\" tabindex=\"0\" draggable=\"false\">";
     case layout::ControlKind::Label:
       break;
@@ -129,10 +130,11 @@ std::string PageHtml(const PageLinks& links) {
          "<meta name=\"theme-color\" content=\"#121212\" media=\"(prefers-color-scheme: dark)\">\n"
          "<meta name=\"description\" "
          "content=\"" +
-         Escaped(texts::kDescription) + "\">\n<title>" + caption + "</title>\n" + links.head +
-         "<style>" + PageStyleSheet() + "</style>\n" + links.script + "</head>\n<body>\n<div " +
-         id(kDesk) + " class=\"desk\">\n<main " + id(main.name) +
-         " class=\"window\" aria-label=\"" + caption + "\">" + ClientHtml(main, links) +
+         Escaped(CatalogueOf(Language::English).Say(Phrase::kDescription)) + "\">\n<title>" +
+         caption + "</title>\n" + links.head + "<style>" + PageStyleSheet() + "</style>\n" +
+         links.script + "</head>\n<body>\n<div " + id(kDesk) + " class=\"desk\">\n<main " +
+         id(main.name) + " class=\"window\" aria-label=\"" + caption + "\">" +
+         ClientHtml(main, links) +
          "</main>\n</div>\n"
          // About opens beside the main window, which it does not hold up.
          "<dialog " +
@@ -151,8 +153,9 @@ std::string PageHtml(const PageLinks& links) {
          id(kMessageOk) +
          ">OK</button></div></dialog>\n"
          "<div " +
-         id(kEnded) + " hidden><p>" + Escaped(texts::kEnded) + "</p><button type=\"button\" " +
-         id(kStartAgain) + ">" + Escaped(texts::kStartAgain) +
+         id(kEnded) + " hidden><p>" + Escaped(CatalogueOf(Language::English).Say(Phrase::kEnded)) +
+         "</p><button type=\"button\" " + id(kStartAgain) + ">" +
+         Escaped(CatalogueOf(Language::English).Say(Phrase::kStartAgain)) +
          "</button></div>\n"
          "<div hidden>" +
          words + "</div>\n" + links.body_end + "</body>\n</html>\n";

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/identity.h"
-#include "core/user_texts.h"
+#include "services/catalogue.h"
 
 namespace tessavel::web {
 namespace {
@@ -129,7 +129,8 @@ std::string SingleFilePolicy(std::string_view script, std::string_view style_she
 std::string Manifest() {
   const std::string name(kApplicationTitle);
   return "{\n  \"name\": \"" + name + "\",\n  \"short_name\": \"" + name +
-         "\",\n  \"description\": \"" + std::string(texts::kDescription) +
+         "\",\n  \"description\": \"" +
+         std::string(CatalogueOf(Language::English).Say(Phrase::kDescription)) +
          "\","
          "\n  \"id\": \"./\",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": "
          "\"standalone\","
