@@ -29,8 +29,8 @@ void Require(bool condition) {
 
 bool IsComplaint(const Shown& shown) {
   return shown.flags == tessavel::kExclamationOk && shown.title == "You blew it!" &&
-         (shown.prompt == "Too many fields missing!" || shown.prompt == "The From Date is in error" ||
-          shown.prompt == "The To Date is in error");
+         (shown.prompt == "Too many fields missing!" ||
+          shown.prompt == "The From Date is in error" || shown.prompt == "The To Date is in error");
 }
 bool IsSpanMessage(const Shown& shown) {
   return shown.prompt == "The span that you entered is invalid" && !shown.flags && !shown.title;

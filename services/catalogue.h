@@ -156,7 +156,7 @@ struct Catalogue {
   // The category of a whole number, and of a number written with a fraction ("1.5").
   PluralCategory (*plural)(double number, bool fraction);
   ListPattern list;
-  std::array<std::string_view, 12> month_names;  // January first
+  std::array<std::string_view, 12> month_names;   // January first
   std::array<std::string_view, 7> weekday_names;  // Sunday first
   std::array<std::string_view, kPhrases> phrases;
   std::array<PluralForms, kCounteds> counted;

@@ -68,6 +68,8 @@ constexpr auto kRegionWords = [] {
 // Longer than any date or span as people write them ("Wednesday, September 30, 2026 (week 40 of
 // 2026)" has 47 characters): a paste, which is not explained piece by piece.
 constexpr std::size_t kLongestPutRight = 80;
+// The longest count that a reason quotes: longer ones are a paste too.
+constexpr std::size_t kLongestCount = 20;
 
 // The most keys that a word of this length may be off by and still be put right.
 std::size_t KeysAllowed(std::size_t length) {
@@ -226,6 +228,8 @@ std::string WrongOrdinal(std::string_view text, const Settings& settings) {
 // hours and minutes, which the Span counts in days.
 std::string WhyNotATerm(std::string_view count, bool fraction, std::string_view word,
                         const Catalogue& words) {
+  // A count longer than any that people type is no term mistyped, and is not told back.
+  if (count.size() > kLongestCount) return {};
   const std::string said = std::string(count) + ' ' + std::string(word);
   if (fraction && OneOf(word, {"y", "yr", "yrs", "year", "years", "m", "mo", "mos", "mon", "mons",
                                "month", "months"}))

@@ -97,6 +97,7 @@ TEST(WhyNotASpan, SaysWhyAndWhatWouldBeASpan) {
   for (const auto& c : cases) EXPECT_EQ(WhyNotASpan(c.text), c.why) << c.text;
   // A paste is not explained piece by piece, nor told back at its length.
   EXPECT_EQ(WhyNotASpan(std::string(100, '1') + ".5 years"), "");
+  EXPECT_EQ(WhyNotASpan("2." + std::string(60, '5') + " Y"), "");  // a count no one types
   EXPECT_EQ(WhyNotADate("next fryday " + std::string(100, ' ') + "x", kToday), "");
 }
 
