@@ -34,8 +34,8 @@ std::string Fill(std::string_view pattern, std::initializer_list<Filler> fillers
 namespace {
 
 std::string_view FormOf(const PluralForms& forms, PluralCategory category) {
-  const std::string_view form = forms[static_cast<std::size_t>(category)];
-  return form.empty() ? forms[static_cast<std::size_t>(PluralCategory::Other)] : form;
+  const char* form = forms[static_cast<std::size_t>(category)];
+  return form ? form : forms[static_cast<std::size_t>(PluralCategory::Other)];
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ std::string Catalogue::Count(Counted what, double number, std::string_view writt
 }
 
 std::string Catalogue::CountOrNone(Counted what, std::int64_t count) const {
-  const std::string_view words = none[static_cast<std::size_t>(what)];
-  if (count == 0 && !words.empty()) return std::string(words);
+  const char* words = none[static_cast<std::size_t>(what)];
+  if (count == 0 && words) return words;
   return Count(what, count);
 }
 

@@ -136,8 +136,9 @@ enum class Counted : std::uint8_t {
 };
 inline constexpr std::size_t kCounteds = static_cast<std::size_t>(Counted::kCount_);
 
-// The forms of an entry by plural category; an empty form is the language's Other.
-using PluralForms = std::array<std::string_view, kPluralCategories>;
+// The forms of an entry by plural category; a missing form (null) is the language's Other. The
+// entries are held as C strings, half the room of views in the program's file.
+using PluralForms = std::array<const char*, kPluralCategories>;
 
 // How a language joins a list: two items, and of more the first pair, those between and the last.
 struct ListPattern {
@@ -156,12 +157,18 @@ struct Catalogue {
   // The category of a whole number, and of a number written with a fraction ("1.5").
   PluralCategory (*plural)(double number, bool fraction);
   ListPattern list;
-  std::array<std::string_view, 12> month_names;   // January first
-  std::array<std::string_view, 7> weekday_names;  // Sunday first
-  std::array<std::string_view, kPhrases> phrases;
+  // The names of the months, January first, and of the weekdays, Sunday first: the names that the
+  // readers read too, so that a date written reads back.
+  const std::array<std::string_view, 12>* month_names;
+  const std::array<std::string_view, 7>* weekday_names;
+  std::string_view MonthName(std::size_t month_from_1) const {
+    return (*month_names)[month_from_1 - 1];
+  }
+  std::string_view WeekdayName(unsigned c_encoding) const { return (*weekday_names)[c_encoding]; }
+  std::array<const char*, kPhrases> phrases;
   std::array<PluralForms, kCounteds> counted;
-  // "None" of a count, where the language says so in words: "no weekdays".
-  std::array<std::string_view, kCounteds> none;
+  // "None" of a count, where the language says so in words ("no weekdays"); else null.
+  std::array<const char*, kCounteds> none;
 
   std::string_view Say(Phrase phrase) const { return phrases[static_cast<std::size_t>(phrase)]; }
   // "1 day", "30 days": the count written as the words write numbers, in the form of its category.

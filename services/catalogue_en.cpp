@@ -10,9 +10,9 @@ PluralCategory EnglishPlural(double number, bool fraction) {
   return number == 1 && !fraction ? PluralCategory::One : PluralCategory::Other;
 }
 
-constexpr std::array<std::string_view, kPhrases> kPhrasesEn = [] {
-  std::array<std::string_view, kPhrases> phrases{};
-  const auto say = [&](Phrase phrase, std::string_view text) {
+constexpr std::array<const char*, kPhrases> kPhrasesEn = [] {
+  std::array<const char*, kPhrases> phrases{};
+  const auto say = [&](Phrase phrase, const char* text) {
     phrases[static_cast<std::size_t>(phrase)] = text;
   };
   say(Phrase::kComplainTitle, "You blew it!");
@@ -99,7 +99,7 @@ constexpr std::array<std::string_view, kPhrases> kPhrasesEn = [] {
 
 constexpr std::array<PluralForms, kCounteds> kCountedEn = [] {
   std::array<PluralForms, kCounteds> counted{};
-  const auto forms = [&](Counted what, std::string_view one, std::string_view other) {
+  const auto forms = [&](Counted what, const char* one, const char* other) {
     PluralForms& entry = counted[static_cast<std::size_t>(what)];
     entry[static_cast<std::size_t>(PluralCategory::One)] = one;
     entry[static_cast<std::size_t>(PluralCategory::Other)] = other;
@@ -115,8 +115,8 @@ constexpr std::array<PluralForms, kCounteds> kCountedEn = [] {
   return counted;
 }();
 
-constexpr std::array<std::string_view, kCounteds> kNoneEn = [] {
-  std::array<std::string_view, kCounteds> none{};
+constexpr std::array<const char*, kCounteds> kNoneEn = [] {
+  std::array<const char*, kCounteds> none{};
   none[static_cast<std::size_t>(Counted::kWeekdays)] = "no weekdays";
   none[static_cast<std::size_t>(Counted::kBusinessDays)] = "no business days";
   return none;
@@ -126,8 +126,8 @@ constexpr Catalogue kEnglish{
     Language::English,
     EnglishPlural,
     {"{0} and {1}", "{0}, {1}", "{0}, {1}", "{0} and {1}"},
-    date_line::kMonthNames,
-    date_line::kWeekdayNames,
+    &date_line::kMonthNames,
+    &date_line::kWeekdayNames,
     kPhrasesEn,
     kCountedEn,
     kNoneEn,

@@ -348,7 +348,7 @@ std::string WhatIsWrong(int month, int day, std::optional<int> typed_year, int y
   const int days = static_cast<int>(static_cast<unsigned>(last.day()));
   if (day < 1 || day > days)
     return Fill(words.Say(Phrase::kMonthHasDays),
-                {{"month", words.month_names[static_cast<std::size_t>(month) - 1]},
+                {{"month", words.MonthName(static_cast<std::size_t>(month))},
                  {"year", std::to_string(year)},
                  {"days", std::to_string(days)}});
   return {};

@@ -85,8 +85,8 @@ std::string DateWithWeekday(DateValue value, const Catalogue& words) {
   if (!date) return {};
   const weekday day_of_week{sys_days{*date}};
   return Fill(words.Say(Phrase::kDateWithWeekday),
-              {{"weekday", words.weekday_names[day_of_week.c_encoding()]},
-               {"month", words.month_names[static_cast<unsigned>(date->month()) - 1]},
+              {{"weekday", words.WeekdayName(day_of_week.c_encoding())},
+               {"month", words.MonthName(static_cast<unsigned>(date->month()))},
                {"day", std::to_string(static_cast<unsigned>(date->day()))},
                {"year", FourDigits(static_cast<int>(date->year()))}});
 }

@@ -8,12 +8,13 @@
 namespace tessavel {
 namespace {
 
+// Eight bytes a run: its first letter, its count and stride, and how far its small letters lie.
 struct SmallLetterRun {
-  std::uint32_t first;
-  std::uint16_t count;
+  std::uint32_t first : 21;             // every code point fits 21 bits
+  std::uint32_t count_and_stride : 11;  // count << 1 | (stride - 1)
   std::int32_t delta;
-  std::uint8_t stride;
 };
+static_assert(sizeof(SmallLetterRun) == 8);
 struct AsciiForm {
   char16_t code;
   char ascii;
@@ -117,7 +118,9 @@ char32_t SmallLetterOf(char32_t letter) {
   if (after == std::begin(kSmallLetters)) return letter;
   const SmallLetterRun& run = *std::prev(after);
   const char32_t offset = letter - run.first;
-  if (offset % run.stride != 0 || offset / run.stride >= run.count) return letter;
+  const char32_t stride = (run.count_and_stride & 1) + 1;
+  const char32_t count = run.count_and_stride >> 1;
+  if (offset % stride != 0 || offset / stride >= count) return letter;
   return static_cast<char32_t>(static_cast<std::int32_t>(letter) + run.delta);
 }
 

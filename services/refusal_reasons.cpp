@@ -188,7 +188,7 @@ std::string NotItsWeekday(std::string_view text, const Settings& settings) {
   const std::chrono::weekday weekday = date_line::WeekdayOf(date->serial);
   const Catalogue& words = CatalogueOf(settings.language);
   return Fill(words.Say(Phrase::kIsAWeekday),
-              {{"date", rest}, {"weekday", words.weekday_names[weekday.c_encoding()]}});
+              {{"date", rest}, {"weekday", words.WeekdayName(weekday.c_encoding())}});
 }
 
 bool OneOf(std::string_view word, std::initializer_list<std::string_view> lower) {

@@ -21,54 +21,47 @@ using text_scan::SameLetters;
 enum class Unit { Years, Months, Weeks, Days, Weekdays, BusinessDays };
 constexpr std::size_t kUnits = 6;
 
-// Every spelling of a unit, in small letters, by its first letter: a word is held against the
-// few that begin as it does. "business day" and "working day" are read as their first word, then
-// "day" or "days" (see ReadUnit); a workday is a working day.
+// Every spelling of a unit, in small letters. "business day" and "working day" are read as their
+// first word, then "day" or "days" (see ReadUnit); a workday is a working day.
 struct UnitSpelling {
   std::string_view spelling;
   Unit unit;
 };
-constexpr UnitSpelling kYearSpellings[] = {{"y", Unit::Years},
-                                           {"yr", Unit::Years},
-                                           {"yrs", Unit::Years},
-                                           {"year", Unit::Years},
-                                           {"years", Unit::Years}};
-constexpr UnitSpelling kMonthSpellings[] = {
-    {"m", Unit::Months},    {"mo", Unit::Months},    {"mos", Unit::Months},   {"mon", Unit::Months},
-    {"mons", Unit::Months}, {"month", Unit::Months}, {"months", Unit::Months}};
-constexpr UnitSpelling kWeekSpellings[] = {{"w", Unit::Weeks},
-                                           {"wk", Unit::Weeks},
-                                           {"wks", Unit::Weeks},
-                                           {"week", Unit::Weeks},
-                                           {"weeks", Unit::Weeks},
-                                           {"weekday", Unit::Weekdays},
-                                           {"weekdays", Unit::Weekdays},
-                                           {"workday", Unit::BusinessDays},
-                                           {"workdays", Unit::BusinessDays}};
-constexpr UnitSpelling kDaySpellings[] = {
-    {"d", Unit::Days}, {"day", Unit::Days}, {"days", Unit::Days}};
+constexpr UnitSpelling kUnitSpellings[] = {
+    {"y", Unit::Years},
+    {"yr", Unit::Years},
+    {"yrs", Unit::Years},
+    {"year", Unit::Years},
+    {"years", Unit::Years},
+    {"m", Unit::Months},
+    {"mo", Unit::Months},
+    {"mos", Unit::Months},
+    {"mon", Unit::Months},
+    {"mons", Unit::Months},
+    {"month", Unit::Months},
+    {"months", Unit::Months},
+    {"w", Unit::Weeks},
+    {"wk", Unit::Weeks},
+    {"wks", Unit::Weeks},
+    {"week", Unit::Weeks},
+    {"weeks", Unit::Weeks},
+    {"weekday", Unit::Weekdays},
+    {"weekdays", Unit::Weekdays},
+    {"workday", Unit::BusinessDays},
+    {"workdays", Unit::BusinessDays},
+    {"d", Unit::Days},
+    {"day", Unit::Days},
+    {"days", Unit::Days},
+};
 
-// The unit that a word (any case, any length) spells; none for any other word.
-template <std::size_t N>
-std::optional<Unit> Spelled(std::string_view word, const UnitSpelling (&spellings)[N]) {
-  for (const UnitSpelling& unit : spellings)
-    if (SameLetters(word, unit.spelling)) return unit.unit;
-  return std::nullopt;
-}
+// The unit that a word (any case, any length) spells; none for any other word. Only the
+// spellings that begin with the word's first letter are compared.
 std::optional<Unit> UnitNamed(std::string_view word) {
   if (word.empty()) return std::nullopt;
-  switch (text_scan::LowerAscii(word.front())) {
-    case 'y':
-      return Spelled(word, kYearSpellings);
-    case 'm':
-      return Spelled(word, kMonthSpellings);
-    case 'w':
-      return Spelled(word, kWeekSpellings);
-    case 'd':
-      return Spelled(word, kDaySpellings);
-    default:
-      return std::nullopt;
-  }
+  const char first = text_scan::LowerAscii(word.front());
+  for (const UnitSpelling& unit : kUnitSpellings)
+    if (unit.spelling.front() == first && SameLetters(word, unit.spelling)) return unit.unit;
+  return std::nullopt;
 }
 bool NamesBusinessDays(std::string_view word) {
   return SameLetters(word, "business") || SameLetters(word, "working");

@@ -102,21 +102,23 @@ TEST(Catalogue, HasEveryEntryWithItsPlaceholdersInEveryLanguage) {
     for (std::size_t i = 0; i < kPhrases; ++i) {
       const auto phrase = static_cast<Phrase>(i);
       SCOPED_TRACE(i);
+      ASSERT_NE(words.phrases[i], nullptr);
       EXPECT_FALSE(words.Say(phrase).empty());
       EXPECT_EQ(PlaceholdersIn(words.Say(phrase)), PlaceholdersOf(phrase)) << words.Say(phrase);
     }
     for (const PluralForms& forms : words.counted) {
-      const std::string_view other = forms[static_cast<std::size_t>(PluralCategory::Other)];
+      const char* other = forms[static_cast<std::size_t>(PluralCategory::Other)];
+      ASSERT_NE(other, nullptr);
       EXPECT_EQ(PlaceholdersIn(other), std::set<std::string>{"count"}) << other;
-      for (const std::string_view form : forms) {
-        if (!form.empty()) {
+      for (const char* form : forms) {
+        if (form) {
           EXPECT_EQ(PlaceholdersIn(form), std::set<std::string>{"count"});
         }
       }
     }
     for (const auto& names :
-         {std::vector<std::string_view>(words.month_names.begin(), words.month_names.end()),
-          std::vector<std::string_view>(words.weekday_names.begin(), words.weekday_names.end())})
+         {std::vector<std::string_view>(words.month_names->begin(), words.month_names->end()),
+          std::vector<std::string_view>(words.weekday_names->begin(), words.weekday_names->end())})
       for (const std::string_view name : names) {
         EXPECT_FALSE(name.empty());
       }

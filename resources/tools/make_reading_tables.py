@@ -48,6 +48,8 @@ def small_letter_runs():
     assert expanded == dict(pairs), "the runs do not give the small letters"
     assert all(runs[i][0] + (runs[i][1] - 1) * runs[i][3] < runs[i + 1][0]
                for i in range(len(runs) - 1)), "runs overlap"
+    assert all(count < 1 << 10 and first < 1 << 21
+               for first, count, delta, _ in runs), "a run does not fit its fields"
     return runs
 
 
@@ -91,11 +93,11 @@ def render():
         f"// {unicodedata.unidata_version}: do not edit. Included by services/reading_form.cpp alone.",
         "",
         "// Runs of letters whose small letters lie `delta` code points away: `count` letters from",
-        "// `first`, `stride` apart.",
+        "// `first`, `stride` apart (stride and count in one field, as `count << 1 | (stride - 1)`).",
         "constexpr SmallLetterRun kSmallLetters[] = {",
     ]
     for first, count, delta, stride in small_letter_runs():
-        lines.append(f"    {{0x{first:04X}, {count}, {delta}, {stride}}},")
+        lines.append(f"    {{0x{first:04X}, {count << 1 | (stride - 1)}, {delta}}},")
     lines += ["};", "", "// A form of an ASCII character, and that character.", "constexpr AsciiForm kAsciiForms[] = {"]
     for cp, ascii in ascii_forms():
         lines.append(f"    {{0x{cp:04X}, {c_char(ascii)}}},")
