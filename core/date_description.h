@@ -40,7 +40,8 @@ std::string BeyondRangeWords(const Settings& settings);
 //   With a date to count from, the days are told again with both dates counted, and the weekdays
 //   (Monday to Friday) between the two days follow, with both counted too (and the business days
 //   where a holiday of the user's region falls between, or the Span is in business days). The
-//   examples are the table of tests/date_description_test.cpp, TellsTheExamplesOfItsHeader:
+//   examples are rows of the table of tests/date_description_test.cpp,
+//   SaysTheSpanInCalendarTermsWithItsWeekdays:
 //   From 12/01/1997, 397   -> "1 year, 1 month and 1 day later; 398 days counting both dates (56
 //                             weeks and 5 days; 284 weekdays, 285 counting both)"
 //   From 03/01/2024, -30   -> "1 month and 1 day earlier; 31 days counting both dates (4 weeks

@@ -39,7 +39,8 @@
 //   "Friday, December 18, 2026 (week 50)" and "... (week 51, day 300)" are no dates, never dates
 //   with the weekday, week or day dropped.
 //   Dates said from today (relative_date.h): today, next friday, in 3 weeks, 3 months ago,
-//   today + 90 days; today is the local date of the present moment when the text is read.
+//   today + 90 days; today is the settings' today (the local date of the moment that the box is
+//   read).
 //   The result must be a real calendar date from 01/01/0100 to 12/31/9999: 2/30/1997, 13/1/1997,
 //   1/1/0099 and "in 8000 years" are not dates. A date text comes back written in the user's
 //   form ("mm/dd/yyyy" month first: FormatDateValue). A text

@@ -91,38 +91,6 @@ TEST(PeriodBetween, CountsMonthsOnlyWhereTheSameDayOfTheMonthIsReached) {
   EXPECT_EQ(PeriodBetween(DateValue{kFirstDateSerial - 1}, date(1997, 12, 1)), std::nullopt);
 }
 
-// The examples that core/date_description.h gives, as it gives them.
-TEST(DescribeSpanBox, TellsTheExamplesOfItsHeader) {
-  const struct {
-    const char* from;
-    const char* to;
-    const char* span;
-    const char* words;
-  } cases[] = {
-      {"02/29/2024", "03/31/2024", "1 month",
-       "31 days later; 32 counting both dates (4 weeks and 3 days; 21 weekdays, 22 counting both)"},
-      {"12/01/1997", "", "397",
-       "1 year, 1 month and 1 day later; 398 days counting both dates (56 weeks and 5 days; 284 "
-       "weekdays, 285 counting both)"},
-      {"03/01/2024", "", "-30",
-       "1 month and 1 day earlier; 31 days counting both dates (4 weeks and 2 days; 22 weekdays, "
-       "23 counting both)"},
-      {"01/31/2024", "", "29",
-       "29 days later; 30 counting both dates (4 weeks and 1 day; 21 weekdays, 22 counting both)"},
-      {"12/01/1997", "", "1.75",
-       "1 day and 18 hours later; 2 days counting both dates (1 weekday, 2 counting both)"},
-      {"", "01/01/1998", "31",
-       "1 month later; 32 days counting both dates (4 weeks and 3 days; 23 weekdays, 24 counting "
-       "both)"},
-      {"", "", "30", "30 days later (4 weeks and 2 days)"},
-      {"", "", "0", "The same day"},
-      {"", "", "0.0001", "Less than a minute later"},
-      {"12/31/9999", "", "1", "Beyond 01/01/0100 to 12/31/9999"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(DescribeSpanBox(c.from, c.to, c.span, Settings{}), c.words) << c.from << c.span;
-}
-
 TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {
   const struct {
     const char* from;
@@ -152,6 +120,12 @@ TEST(DescribeSpanBox, SaysTheSpanInCalendarTermsWithItsWeekdays) {
        "1 year, 1 month and 1 day later; 398 days counting both dates (56 weeks and 5 days; 284 "
        "weekdays, 285 counting both)"},
       {"12/31/9999", "", "1", "Beyond 01/01/0100 to 12/31/9999"},
+      {"", "", "30", "30 days later (4 weeks and 2 days)"},
+      {"", "", "0", "The same day"},
+      {"", "", "0.0001", "Less than a minute later"},
+      // Both dates, a span that reaches the From Date laid back from the To Date: told as laid.
+      {"02/29/2024", "03/31/2024", "1 month",
+       "31 days later; 32 counting both dates (4 weeks and 3 days; 21 weekdays, 22 counting both)"},
       // The weekdays: after the earlier day, up to and including the later.
       {"12/11/2026", "", "1",
        "1 day later; 2 counting both dates (no weekdays, 1 counting both)"},  // Friday to Saturday
