@@ -133,6 +133,13 @@ std::string ReadingForm(std::string_view typed) {
   });
 }
 
+std::string_view ReadingFormOf(std::string_view typed, std::string& storage) {
+  // A text of ASCII alone, the one typed most, is its own reading form.
+  if (IsAscii(typed)) return typed;
+  storage = ReadingForm(typed);
+  return storage;
+}
+
 std::string LettersWithoutMarks(std::string_view text) {
   return Mapped(text, [](char32_t code, std::string& out) {
     if (const char base = AsciiOf(code, std::begin(kBaseLetters), std::end(kBaseLetters)))

@@ -24,14 +24,7 @@ namespace tessavel {
 std::string ReadingForm(std::string_view typed);
 // The same without a copy where the text is ASCII, its own reading form: the text itself, or the
 // reading form kept in `storage`.
-inline std::string_view ReadingFormOf(std::string_view typed, std::string& storage) {
-  // A text of ASCII alone, the one typed most, is its own: its bytes' top bits, all at once.
-  unsigned char any = 0;
-  for (const char c : typed) any = static_cast<unsigned char>(any | static_cast<unsigned char>(c));
-  if (any < 0x80) return typed;
-  storage = ReadingForm(typed);
-  return storage;
-}
+std::string_view ReadingFormOf(std::string_view typed, std::string& storage);
 std::string LettersWithoutMarks(std::string_view text);
 
 // The small letter of a letter (a code point), as Unicode's simple lowercase mapping gives it;

@@ -21,58 +21,47 @@ using text_scan::SameLetters;
 enum class Unit { Years, Months, Weeks, Days, Weekdays, BusinessDays };
 constexpr std::size_t kUnits = 6;
 
-// A word of any length, in any case, as one number (FNV-1a over its letters made small), so that
-// a unit is found by one switch rather than by comparing texts: the spelling that the number
-// names is then compared, as two words may share a number.
-constexpr std::uint64_t WordHash(std::string_view word) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : word) {
-    hash ^= static_cast<unsigned char>(text_scan::LowerAscii(c));
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
+// Every spelling of a unit, in small letters. "business day" and "working day" are read as their
+// first word, then "day" or "days" (see ReadUnit); a workday is a working day.
+struct UnitSpelling {
+  std::string_view spelling;
+  Unit unit;
+};
+constexpr UnitSpelling kUnitSpellings[] = {
+    {"y", Unit::Years},
+    {"yr", Unit::Years},
+    {"yrs", Unit::Years},
+    {"year", Unit::Years},
+    {"years", Unit::Years},
+    {"m", Unit::Months},
+    {"mo", Unit::Months},
+    {"mos", Unit::Months},
+    {"mon", Unit::Months},
+    {"mons", Unit::Months},
+    {"month", Unit::Months},
+    {"months", Unit::Months},
+    {"w", Unit::Weeks},
+    {"wk", Unit::Weeks},
+    {"wks", Unit::Weeks},
+    {"week", Unit::Weeks},
+    {"weeks", Unit::Weeks},
+    {"weekday", Unit::Weekdays},
+    {"weekdays", Unit::Weekdays},
+    {"workday", Unit::BusinessDays},
+    {"workdays", Unit::BusinessDays},
+    {"d", Unit::Days},
+    {"day", Unit::Days},
+    {"days", Unit::Days},
+};
 
-// The unit that a word (any case, any length) spells; none for any other word. Every spelling of
-// a unit: "business day" and "working day" are read as their first word, then "day" or "days"
-// (see ReadUnit); a workday is a working day.
+// The unit that a word (any case, any length) spells; none for any other word. Only the
+// spellings that begin with the word's first letter are compared.
 std::optional<Unit> UnitNamed(std::string_view word) {
-  const auto spelled = [&](std::string_view spelling, Unit unit) -> std::optional<Unit> {
-    if (!SameLetters(word, spelling)) return std::nullopt;
-    return unit;
-  };
-#define TESSAVEL_UNIT(spelling, unit) \
-  case WordHash(spelling):            \
-    return spelled(spelling, Unit::unit)
-  switch (WordHash(word)) {
-    TESSAVEL_UNIT("y", Years);
-    TESSAVEL_UNIT("yr", Years);
-    TESSAVEL_UNIT("yrs", Years);
-    TESSAVEL_UNIT("year", Years);
-    TESSAVEL_UNIT("years", Years);
-    TESSAVEL_UNIT("m", Months);
-    TESSAVEL_UNIT("mo", Months);
-    TESSAVEL_UNIT("mos", Months);
-    TESSAVEL_UNIT("mon", Months);
-    TESSAVEL_UNIT("mons", Months);
-    TESSAVEL_UNIT("month", Months);
-    TESSAVEL_UNIT("months", Months);
-    TESSAVEL_UNIT("w", Weeks);
-    TESSAVEL_UNIT("wk", Weeks);
-    TESSAVEL_UNIT("wks", Weeks);
-    TESSAVEL_UNIT("week", Weeks);
-    TESSAVEL_UNIT("weeks", Weeks);
-    TESSAVEL_UNIT("d", Days);
-    TESSAVEL_UNIT("day", Days);
-    TESSAVEL_UNIT("days", Days);
-    TESSAVEL_UNIT("weekday", Weekdays);
-    TESSAVEL_UNIT("weekdays", Weekdays);
-    TESSAVEL_UNIT("workday", BusinessDays);
-    TESSAVEL_UNIT("workdays", BusinessDays);
-    default:
-      return std::nullopt;
-  }
-#undef TESSAVEL_UNIT
+  if (word.empty()) return std::nullopt;
+  const char first = text_scan::LowerAscii(word.front());
+  for (const UnitSpelling& unit : kUnitSpellings)
+    if (unit.spelling.front() == first && SameLetters(word, unit.spelling)) return unit.unit;
+  return std::nullopt;
 }
 bool NamesBusinessDays(std::string_view word) {
   return SameLetters(word, "business") || SameLetters(word, "working");
