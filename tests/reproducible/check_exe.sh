@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tessavel.exe again from a copy of the source in another folder and checks that it is
-# the same file, bit for bit, as the one built in the source tree: no time stamps, no build paths.
+# the same file, bit for bit, as the one built in the source tree: no time stamps, no build paths;
+# and that it is at most 300 KB.
 # Usage: check_exe.sh [BUILT_EXE]   (default: build/mingw/ui/win32/Tessavel.exe)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,8 +24,15 @@ again=$work/build/ui/win32/Tessavel.exe
 
 echo "built in the source tree: $(sha256sum <"$built" | cut -c1-64)"
 echo "built elsewhere:          $(sha256sum <"$again" | cut -c1-64)"
+# Tessavel.exe is at most 300 KB: a program of one small window that people download.
+size=$(stat -c %s "$built")
+if [ "$size" -gt 307200 ]; then
+  echo "FAIL: Tessavel.exe is $size bytes, more than 300 KB (307,200)"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
 if cmp -s "$built" "$again"; then
-  echo "Tessavel.exe is reproducible ($(stat -c %s "$built") bytes)"
+  echo "Tessavel.exe is reproducible ($size bytes, at most 300 KB)"
   echo "1 passed, 0 failed"
 else
   cmp -l "$built" "$again" | head -n 20
