@@ -7,27 +7,48 @@ namespace tessavel {
 
 const Catalogue& EnglishCatalogue();
 
-std::string Fill(std::string_view pattern, std::initializer_list<Filler> fillers) {
-  std::string text;
-  text.reserve(pattern.size() + 16);
-  std::size_t at = 0;
-  while (at < pattern.size()) {
-    const std::size_t open = pattern.find('{', at);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = pattern.find('}', open + 1);
-    if (close == std::string_view::npos) break;
-    const std::string_view name = pattern.substr(open + 1, close - open - 1);
-    const Filler* filler = nullptr;
-    for (const Filler& each : fillers)
-      if (each.name == name) filler = &each;
-    text.append(pattern.substr(at, open - at));
-    if (filler)
-      text.append(filler->value);
-    else
-      text.append(pattern.substr(open, close + 1 - open));
+namespace {
+
+// Walks `pattern`, handing each run of its own text and each filler's value, in order, to `put`:
+// a placeholder that no filler names is its own text.
+template <typename Put>
+void Walk(std::string_view pattern, std::initializer_list<Filler> fillers, const Put& put) {
+  const char* at = pattern.data();
+  const char* const end = at + pattern.size();
+  const char* text = at;
+  while (at != end) {
+    if (*at != '{') {
+      ++at;
+      continue;
+    }
+    const char* close = at + 1;
+    while (close != end && *close != '}') ++close;
+    if (close == end) break;
+    const std::string_view name(at + 1, static_cast<std::size_t>(close - at - 1));
+    for (const Filler& filler : fillers) {
+      // Names are a few letters: their first letter tells most apart without a call.
+      if (filler.name.size() != name.size() || (!name.empty() && filler.name[0] != name[0]) ||
+          filler.name != name)
+        continue;
+      put(std::string_view(text, static_cast<std::size_t>(at - text)));
+      put(filler.value);
+      text = close + 1;
+      break;
+    }
     at = close + 1;
   }
-  text.append(pattern.substr(at));
+  put(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+}  // namespace
+
+std::string Fill(std::string_view pattern, std::initializer_list<Filler> fillers) {
+  // Room for the pattern and every value once, so that the text is most often made in one piece.
+  std::size_t room = pattern.size();
+  for (const Filler& filler : fillers) room += filler.value.size();
+  std::string text;
+  text.reserve(room);
+  Walk(pattern, fillers, [&](std::string_view part) { text.append(part); });
   return text;
 }
 
