@@ -269,6 +269,15 @@ export const cases = [
                 await tab.on(span, (e) => e.value));
       // Whole on the page: no line of it is cut.
       assert.ok(await tab.on(status, (e) => e.scrollHeight <= e.clientHeight + 1), "answer line cut");
+      // A click puts the keys there: Ctrl+A selects the line, not the page.
+      await tab.click(status);
+      assert.ok(await tab.on(status, (e) => document.activeElement === e), "a click leaves no focus on the line");
+      await tab.press("SelectAll");
+      // The line's text, its line breaks as each engine gives a selection's (WebKit: blanks).
+      const words = (text) => text.replace(/\s+/g, " ").trim();
+      const line = words(await tab.on(status, (e) => e.textContent));
+      assert.ok(await poll(async () => words(await tab.run(() => String(window.getSelection()))) === line),
+                await tab.run(() => String(window.getSelection())));
     },
   },
   {

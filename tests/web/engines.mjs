@@ -8,8 +8,8 @@
 // unless asked); `open` shows the page in a window of the size asked, and gives a tab: `find(role, name)` a control by role and accessible name, as a screen
 // reader finds it, or by role alone (null unless exactly one is shown); `on(control, fn)` runs fn on it in the page;
 // `click`, `type` (the box emptied, then the text typed key by key), `typeHere` (the text typed
-// key by key where the focus is, over a selection), `press` ("Enter", "Escape", "Tab", or "Undo":
-// Ctrl+Z, to the focused control), `run(fn, ...args)` in the page, `goto` (an address, until the
+// key by key where the focus is, over a selection), `press` ("Enter", "Escape", "Tab", "Undo":
+// Ctrl+Z, or "SelectAll": Ctrl+A, to the focused control), `run(fn, ...args)` in the page, `goto` (an address, until the
 // program is ready there), `screenshot` (a PNG) and `close`.
 import { spawn } from "node:child_process";
 import { mkdtemp, rm } from "node:fs/promises";
@@ -75,7 +75,8 @@ async function chromiumSession({ dark, language = "en-US" }) {
       const page = await context.newPage();
       await page.goto(url);
       await page.waitForSelector(READY, { timeout: kReadyTimeout });
-      const keys = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Undo: "Control+z" };
+      const keys = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Undo: "Control+z",
+                     SelectAll: "Control+a" };
       return {
         find: async (role, name) => {
           const found = name === undefined ? page.getByRole(role)
@@ -140,9 +141,10 @@ async function firefoxSession({ dark, language = "en-US" }) {
           await page.keyboard.type(text);
         },
         press: async (key) => {
-          if (key !== "Undo") return page.keyboard.press(key);
+          const letter = { Undo: "z", SelectAll: "a" }[key];
+          if (!letter) return page.keyboard.press(key);
           await page.keyboard.down("Control");
-          await page.keyboard.press("z");
+          await page.keyboard.press(letter);
           await page.keyboard.up("Control");
         },
         typeHere: (text) => page.keyboard.type(text),
@@ -202,7 +204,8 @@ async function webkitSession({ dark }) {
     xvfb.kill();
     await rm(home, { recursive: true, force: true });
   };
-  const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB };
+  const keys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB,
+                 SelectAll: Key.chord(Key.CONTROL, "a") };
   const opened = [];
   return {
     async open(url, { width = 1024, height = 768 } = {}) {

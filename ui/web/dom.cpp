@@ -18,6 +18,7 @@ void tessavel_js_set_hidden(const char* id, int id_length, int hidden);
 double tessavel_js_text_width(const char* text, int length, const char* font, int font_length);
 void tessavel_js_scroll_to_start(const char* id, int id_length);
 void tessavel_js_focus(const char* id, int id_length, int select);
+void tessavel_js_select_contents(const char* id, int id_length);
 int tessavel_js_focus_within(const char* id, int id_length);
 int tessavel_js_dialog_open(const char* id, int id_length);
 void tessavel_js_show_dialog(const char* id, int id_length, int modal);
@@ -97,6 +98,10 @@ void Focus(std::string_view id, bool select) {
   tessavel_js_focus(id.data(), Length(id), select ? 1 : 0);
 }
 
+void SelectContents(std::string_view id) {
+  tessavel_js_select_contents(id.data(), Length(id));
+}
+
 bool FocusWithin(std::string_view id) {
   return tessavel_js_focus_within(id.data(), Length(id)) != 0;
 }
@@ -170,9 +175,11 @@ void Listen(std::string_view id, std::string_view type, int handle, bool capture
 }  // namespace tessavel::web::dom
 
 // Every event that the page hands over, with the handle of its listener.
-extern "C" EMSCRIPTEN_KEEPALIVE int tessavel_event(int handle, const char* key,
-                                                   const char* target) {
+extern "C" EMSCRIPTEN_KEEPALIVE int tessavel_event(int handle, const char* key, const char* target,
+                                                   int command) {
   namespace dom = tessavel::web::dom;
   if (!dom::event_handler) return 0;
-  return dom::event_handler(handle, dom::Event{key ? key : "", target ? target : ""}) ? 1 : 0;
+  return dom::event_handler(handle, dom::Event{key ? key : "", target ? target : "", command != 0})
+             ? 1
+             : 0;
 }

@@ -25,6 +25,8 @@ double TextWidth(std::string_view text, std::string_view css_font);
 void ScrollToStart(std::string_view id);
 // Focuses the element, and selects its text when asked; an element that is gone is left alone.
 void Focus(std::string_view id, bool select = false);
+// Selects all the text inside an element that is no text box (a line of the page's own text).
+void SelectContents(std::string_view id);
 // Whether the focus is inside the element, or on the page itself.
 bool FocusWithin(std::string_view id);
 
@@ -64,6 +66,7 @@ void MarkReady();
 struct Event {
   std::string_view key;
   std::string_view target;
+  bool command = false;  // Ctrl held, or the Command key (a Mac's)
 };
 // Hands each `type` event of the element (of the window itself for the empty id), in the capture
 // phase when asked, to the event handler with `handle`. The handler returns true to prevent the

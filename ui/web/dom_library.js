@@ -106,6 +106,17 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // All the text inside an element, selected as a drag across it would select it.
+  tessavel_js_select_contents: function(id, idLength) {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    if (!element) return;
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    const selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+  },
+
   // Whether the focus is inside the element, or nowhere (on the page itself).
   tessavel_js_focus_within: function(id, idLength) {
     const focused = document.activeElement;
@@ -231,7 +242,8 @@ mergeInto(LibraryManager.library, {
     target.addEventListener(UTF8ToString(type, typeLength), (event) => {
       const key = tessavelCopyIn(event.isComposing ? "" : event.key || "");
       const from = tessavelCopyIn(event.target && event.target.id ? event.target.id : "");
-      const prevent = _tessavel_event(handle, key, from);
+      const command = event.ctrlKey || event.metaKey ? 1 : 0;
+      const prevent = _tessavel_event(handle, key, from, command);
       _free(key);
       _free(from);
       if (prevent) event.preventDefault();

@@ -68,9 +68,12 @@ std::string ControlHtml(const layout::Window& window, const layout::Control& con
     const char* level = &window == &layout::kMainWindow ? "h1" : "h2";
     return std::string("<") + level + " " + common + ">" + caption + "</" + level + ">";
   }
-  // A live label is a status line: a change of its text is told, politely.
+  // A live label is a status line: a change of its text is told, politely. A label whose text is
+  // selected takes the focus from a click (never from Tab), so that the keys select and copy it.
+  const std::string focus = control.further.selectable ? " tabindex=\"-1\"" : "";
   if (control.further.live)
-    return "<p " + common + " role=\"status\" aria-live=\"polite\">" + caption + "</p>";
+    return "<p " + common + " role=\"status\" aria-live=\"polite\"" + focus + ">" + caption +
+           "</p>";
   if (!control.further.labels.empty())
     return "<label for=\"" + ElementId(window, control.further.labels) + "\" " + common + ">" +
            caption + "</label>";

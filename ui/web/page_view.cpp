@@ -37,6 +37,10 @@ void PageView::ListenTo(Listeners& listeners) {
     listeners.Listen(id, "keydown", *this, kEnter, control.name);
     listeners.Listen(id, "blur", *this, kLeft, control.name);
   }
+  // A line of text that people select: the keys that select all select it alone, not the page.
+  for (const layout::Control& control : kMain.controls)
+    if (control.further.selectable)
+      listeners.Listen(ElementId(kMain, control.name), "keydown", *this, kSelectAll, control.name);
   listeners.Listen(kMain.name, "focusin", *this, kFocusIn);
   listeners.Listen({}, "keydown", *this, kKeyOnPage, {}, true);
 }
@@ -70,6 +74,10 @@ bool PageView::Handle(int action, std::string_view control, const dom::Event& ev
     }
     case kKeyOnPage:
       return event.key == "Escape" && !message_.IsOpen();
+    case kSelectAll:
+      if (!event.command || (event.key != "a" && event.key != "A")) return false;
+      dom::SelectContents(ElementId(kMain, control));
+      return true;
     case kLeft:
       if (const auto box = BoxNamed(control)) presenter_.FocusLeft(*box);
       return false;

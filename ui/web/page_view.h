@@ -44,6 +44,7 @@ class PageView final : public MainView, public Listeners::Part {
     kFocusIn,    // the focused button, else the default button, looks like the default
     kKeyOnPage,  // Escape: nothing, but in a message box, which it closes as OK does
     kLeft,       // the focus left a box: its text shown whole
+    kSelectAll,  // Ctrl+A (Command+A) in a line of text: that line selected, not the page
   };
 
   std::string BoxText(Box box) const override;
