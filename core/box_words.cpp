@@ -76,7 +76,7 @@ std::string AnswerLine(const PerBox<std::string>& on_answer_line, const Catalogu
       const std::string& told = on_answer_line[box.box];
       if (box.answer_line_row != row || told.empty()) continue;
       if (!line.empty()) line += words.Say(Phrase::kBetweenBoxes);
-      line += Fill(words.Say(Phrase::kBoxSaid), {{"box", box.said_as}, {"words", told}});
+      FillTo(line, words.Say(Phrase::kBoxSaid), {{"box", box.said_as}, {"words", told}});
     }
     if (line.empty()) continue;
     if (!answer.empty()) answer += '\n';

@@ -37,14 +37,14 @@ std::string Beyond(const Settings& settings) {
   return BeyondRangeWords(settings);
 }
 
-// A count said with both dates counted: ", 24 counting both".
-std::string CountingBoth(const Catalogue& words, std::int64_t count) {
-  return Fill(words.Say(Phrase::kCountingBoth), {{"count", std::to_string(count)}});
+// A count said with both dates counted, after `text`: ", 24 counting both".
+void AddCountingBoth(std::string& text, const Catalogue& words, std::int64_t count) {
+  FillTo(text, words.Say(Phrase::kCountingBoth), {{"count", std::to_string(count)}});
 }
 
-// Where business days are counted: " in the US", " in England and Wales".
-std::string InRegion(const Catalogue& words, Region region) {
-  return Fill(words.Say(Phrase::kInRegion), {{"region", FactsOf(region).said_as}});
+// Where business days are counted, after `text`: " in the US", " in England and Wales".
+void AddInRegion(std::string& text, const Catalogue& words, Region region) {
+  FillTo(text, words.Say(Phrase::kInRegion), {{"region", FactsOf(region).said_as}});
 }
 
 // Whose business days the words tell: the region of a Span said in business days, told always;
@@ -89,19 +89,20 @@ std::string BusinessDaysWords(DateValue earlier, DateValue later, std::int64_t w
   });
   if (skipped == 0 && !told.always) return {};
   const std::int64_t business = weekdays - skipped;
-  std::string text = words.CountOrNone(Counted::kBusinessDays, business) + InRegion(words, region);
-  text += CountingBoth(words, business + (IsBusinessDay(earlier, region) ? 1 : 0));
+  std::string text = words.CountOrNone(Counted::kBusinessDays, business);
+  AddInRegion(text, words, region);
+  AddCountingBoth(text, words, business + (IsBusinessDay(earlier, region) ? 1 : 0));
   if (skipped > 0) {
     const auto more = skipped - static_cast<std::int64_t>(named.size());
     if (more > 0)
       named.push_back(Fill(words.Say(Phrase::kMoreHolidays), {{"count", std::to_string(more)}}));
-    text += Fill(words.Say(Phrase::kSkipping), {{"list", words.List(named)}});
+    FillTo(text, words.Say(Phrase::kSkipping), {{"list", words.List(named)}});
   }
   // Before the region's first year its holidays are not known: those days count as weekdays.
   const int first_year = FactsOf(region).first_year;
   if (static_cast<int>(date_line::CivilDate(earlier.serial).year()) < first_year)
-    text +=
-        Fill(words.Say(Phrase::kHolidaysNotKnownBefore), {{"year", std::to_string(first_year)}});
+    FillTo(text, words.Say(Phrase::kHolidaysNotKnownBefore),
+           {{"year", std::to_string(first_year)}});
   return text;
 }
 
@@ -128,8 +129,10 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
   const std::int64_t minute = minutes % 60;
 
   CalendarPeriod period{0, 0, static_cast<int>(days)};
-  // Counted between two dates: the same counts with both dates counted, and the business days.
-  std::string both;
+  // Counted between two dates: the days again with both dates counted (the count, or the days
+  // with their unit), the weekdays likewise, and the business days.
+  std::string_view both;
+  std::string both_count;
   std::string counts;
   if (anchor) {
     // The other day, whole days away from the day counted from, toward the other date.
@@ -149,12 +152,10 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
       // "11 days later; 12 counting both dates", the unit said again where the days are not alone
       // before it: "1 month and 1 day later; 32 days counting both dates".
       const bool days_alone = period.years == 0 && period.months == 0 && hours == 0 && minute == 0;
-      both = days_alone
-                 ? Fill(words.Say(Phrase::kCountingBothDays), {{"count", std::to_string(days + 1)}})
-                 : Fill(words.Say(Phrase::kCountingBothDates),
-                        {{"days", words.Count(Counted::kDays, days + 1)}});
-      counts = words.CountOrNone(Counted::kWeekdays, weekdays) +
-               CountingBoth(words, weekdays + (date_line::IsWeekday(earlier.serial) ? 1 : 0));
+      both = words.Say(days_alone ? Phrase::kCountingBothDays : Phrase::kCountingBothDates);
+      both_count = days_alone ? std::to_string(days + 1) : words.Count(Counted::kDays, days + 1);
+      counts = words.CountOrNone(Counted::kWeekdays, weekdays);
+      AddCountingBoth(counts, words, weekdays + (date_line::IsWeekday(earlier.serial) ? 1 : 0));
       const std::string business_days =
           BusinessDaysWords(earlier, later, weekdays, business, words);
       if (!business_days.empty())
@@ -167,7 +168,7 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
                                                             {period.days, Counted::kDays},
                                                             {hours, Counted::kHours},
                                                             {minute, Counted::kMinutes}})}});
-  text += both;
+  if (!both.empty()) FillTo(text, both, {{"count", both_count}, {"days", both_count}});
   std::string inner;
   if (days >= 7) {
     inner = JoinParts(words, {{days / 7, Counted::kWeeks},
@@ -179,7 +180,7 @@ std::string DescribeSpan(double span, std::optional<DateValue> anchor, double di
   } else {
     inner = counts;
   }
-  if (!inner.empty()) text += Fill(words.Say(Phrase::kInBrackets), {{"inner", inner}});
+  if (!inner.empty()) FillTo(text, words.Say(Phrase::kInBrackets), {{"inner", inner}});
   return text;
 }
 
@@ -196,7 +197,7 @@ std::string DescribeTerms(const CalendarSpan& span, const Settings& settings) {
     // "10 business days later in the US", "10 weekdays later, counting both dates".
     std::string text = Fill(
         side, {{"span", words.Count(region ? Counted::kBusinessDays : Counted::kWeekdays, count)}});
-    if (region) text += InRegion(words, *region);
+    if (region) AddInRegion(text, words, *region);
     if (span.counting_both)
       text = Fill(words.Say(Phrase::kToldCountingBothDates), {{"span", text}});
     return text;
@@ -243,8 +244,11 @@ std::string SpanTerms(const CalendarSpan& span, const Settings& settings) {
                               : terms;
   };
   if (span.in_weekdays) {
-    if (const auto region = HolidaysSkipped(span, settings.region))
-      return both(Term(words, span.weekdays, Counted::kBusinessDays) + InRegion(words, *region));
+    if (const auto region = HolidaysSkipped(span, settings.region)) {
+      std::string terms = Term(words, span.weekdays, Counted::kBusinessDays);
+      AddInRegion(terms, words, *region);
+      return both(std::move(terms));
+    }
     return both(Term(words, span.weekdays, Counted::kWeekdays));
   }
   if (span.counting_both) return both(Term(words, span.days, Counted::kDays));

@@ -42,13 +42,17 @@ void Walk(std::string_view pattern, std::initializer_list<Filler> fillers, const
 
 }  // namespace
 
-std::string Fill(std::string_view pattern, std::initializer_list<Filler> fillers) {
-  // Room for the pattern and every value once, so that the text is most often made in one piece.
-  std::size_t room = pattern.size();
+void FillTo(std::string& text, std::string_view pattern, std::initializer_list<Filler> fillers) {
+  // Room for the pattern and every value once, so that the text most often grows once.
+  std::size_t room = text.size() + pattern.size();
   for (const Filler& filler : fillers) room += filler.value.size();
-  std::string text;
   text.reserve(room);
   Walk(pattern, fillers, [&](std::string_view part) { text.append(part); });
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<Filler> fillers) {
+  std::string text;
+  FillTo(text, pattern, fillers);
   return text;
 }
 

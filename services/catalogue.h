@@ -151,6 +151,8 @@ struct Filler {
 };
 // `pattern` with each "{name}" replaced by its filler's value.
 std::string Fill(std::string_view pattern, std::initializer_list<Filler> fillers);
+// The same put at the end of `text`, which then holds it without a text of its own.
+void FillTo(std::string& text, std::string_view pattern, std::initializer_list<Filler> fillers);
 
 struct Catalogue {
   Language language;
