@@ -309,7 +309,9 @@ DateValue WrittenDateValue(std::string_view written, DateForm form) {
                     static_cast<std::int16_t>(fields.day));
 }
 
-FormReading ReadTextIn(std::string_view typed, const Settings& settings) {
+}  // namespace
+
+FormReading ReadText(std::string_view typed, const Settings& settings) {
   if (IsWrittenDate(typed, settings.form))
     return FormReading::Of(WrittenDateValue(typed, settings.form));
   // Read in its reading form: "１２/２５" as "12/25". A sentence's comma or full stop after the
@@ -329,6 +331,8 @@ FormReading ReadTextIn(std::string_view typed, const Settings& settings) {
   if (IsNumbersOnly(text)) return FormReading::NoDate();
   return FormReading::OtherForm();
 }
+
+namespace {
 
 // What is wrong with a date's month, day and year as typed, in the calendar's own terms; the empty
 // text where they make a date.
@@ -386,14 +390,10 @@ std::string WhyNoDateForm(std::string_view typed, const Settings& settings) {
   return {};
 }
 
-FormReading ReadText(std::string_view text, const Settings& settings) {
-  return ReadTextIn(text, settings);
-}
-
 std::string FormatText(std::string_view text, const Settings& settings) {
   // A date as the program writes it is its own reading, the one read most.
   if (IsWrittenDate(text, settings.form)) return std::string(text);
-  const FormReading reading = ReadTextIn(text, settings);
+  const FormReading reading = ReadText(text, settings);
   switch (reading.outcome) {
     case FormReading::Outcome::Date:
       return FormatDateValue(reading.date, settings.form);
@@ -406,7 +406,7 @@ std::string FormatText(std::string_view text, const Settings& settings) {
 }
 
 std::optional<DateValue> ReadDate(std::string_view text, const Settings& settings) {
-  return ReadTextIn(text, settings).Date();
+  return ReadText(text, settings).Date();
 }
 
 }  // namespace tessavel

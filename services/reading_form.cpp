@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "utf8_text.h"
+
 namespace tessavel {
 namespace {
 
@@ -22,66 +24,6 @@ struct AsciiForm {
 
 #include "reading_tables.inc"
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// The code point that starts at `at` and the byte past it; none (the byte alone) for a byte that
-// starts no well-formed sequence.
-struct Decoded {
-  char32_t code = 0;
-  std::size_t end = 0;
-  bool well_formed = false;
-};
-Decoded Decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  char32_t code = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  }
-  if (length == 0 || at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
-    return {lead, at + 1, false};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return {lead, at + 1, false};
-    code = code << 6 | (byte(at + i) & 0x3F);
-  }
-  return {code, at + length, true};
-}
-
-void Encode(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | code >> 12);
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | code >> 18);
-    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The ASCII character that `code` is a form of in `table` (sorted by code); none as 0.
 char AsciiOf(char32_t code, const AsciiForm* begin, const AsciiForm* end) {
   if (code > 0xFFFF) return 0;
@@ -98,7 +40,7 @@ std::string Mapped(std::string_view text, const Map& map) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
-    const Decoded decoded = Decode(text, at);
+    const Utf8Char decoded = DecodeUtf8(text, at);
     if (!decoded.well_formed || decoded.code < 0x80)
       out.append(text.substr(at, decoded.end - at));
     else
@@ -129,7 +71,7 @@ std::string ReadingForm(std::string_view typed) {
     if (const char ascii = AsciiOf(code, std::begin(kAsciiForms), std::end(kAsciiForms)))
       out += ascii;
     else
-      Encode(SmallLetterOf(code), out);
+      AppendUtf8(SmallLetterOf(code), out);
   });
 }
 
@@ -145,7 +87,7 @@ std::string LettersWithoutMarks(std::string_view text) {
     if (const char base = AsciiOf(code, std::begin(kBaseLetters), std::end(kBaseLetters)))
       out += base;
     else
-      Encode(code, out);
+      AppendUtf8(code, out);
   });
 }
 

@@ -8,42 +8,9 @@
 namespace tessavel {
 namespace {
 
-bool IsContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
-// The byte just past the character that starts at `at`. Only a well-formed sequence (the
-// Unicode table of well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF)
-// is one character; otherwise the lead byte is a character of one byte, so no text, however
-// broken, makes a character run past the end.
+// The byte just past the character that starts at `at`.
 std::size_t CharEnd(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 1;
-  // The range that the second byte must fall in; the later ones are plain continuations.
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // below is an overlong form
-    if (lead == 0xED) high = 0x9F;  // above are the surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // below is an overlong form
-    if (lead == 0xF4) high = 0x8F;  // above lies past U+10FFFF
-  }
-  if (length == 1 || at + length > text.size()) return at + 1;
-  if (byte(at + 1) < low || byte(at + 1) > high) return at + 1;
-  for (std::size_t i = 2; i < length; ++i)
-    if (!IsContinuation(byte(at + i))) return at + 1;
-  return at + length;
-}
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return DecodeUtf8(text, at).end;
 }
 
 // The byte offset of character `index` (from 0); the text's size when it has fewer.
@@ -61,22 +28,61 @@ std::size_t CharCount(std::string_view text) {
   return count;
 }
 
-std::string EncodeUtf8(char32_t code_point) {
-  std::string out;
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
+}  // namespace
+
+Utf8Char DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  std::size_t length = 0;
+  char32_t code = 0;
+  // The range that the second byte must fall in; the later ones are plain continuations.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;   // below is an overlong form
+    if (lead == 0xED) high = 0x9F;  // above are the surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;   // below is an overlong form
+    if (lead == 0xF4) high = 0x8F;  // above lies past U+10FFFF
   }
-  return out;
+  if (length == 0 || at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
+    return {lead, at + 1, false};
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return {lead, at + 1, false};
+    code = code << 6 | (byte(at + i) & 0x3F);
+  }
+  return {code, at + length, true};
 }
 
-}  // namespace
+void AppendUtf8(char32_t code, std::string& out) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | code >> 6);
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | code >> 12);
+    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | code >> 18);
+    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string Left(std::string_view text, std::size_t count) {
   return std::string(text.substr(0, OffsetOf(text, count)));
@@ -102,7 +108,9 @@ std::string CharFromCode(std::uint8_t code) {
       0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
       0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   const char32_t code_point = (code >= 0x80 && code <= 0x9F) ? kHighControls[code - 0x80] : code;
-  return EncodeUtf8(code_point);
+  std::string out;
+  AppendUtf8(code_point, out);
+  return out;
 }
 
 std::string ReplaceInText(std::string_view text, std::size_t start, std::size_t count,

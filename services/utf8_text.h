@@ -17,6 +17,21 @@
 
 namespace tessavel {
 
+// The character that starts at byte `at` (inside the text): its code point and the byte just past
+// it. A byte that starts no well-formed sequence is a character of its own, whose code is the byte.
+//   DecodeUtf8("\xC3\xA9", 0) = {U+00E9, 2, true}   DecodeUtf8("\xED\xA0\x80", 0) = {0xED, 1,
+//   false}
+struct Utf8Char {
+  char32_t code = 0;
+  std::size_t end = 0;
+  bool well_formed = false;
+};
+Utf8Char DecodeUtf8(std::string_view text, std::size_t at);
+// `code` (any code point) at the end of `out`, as UTF-8.
+void AppendUtf8(char32_t code, std::string& out);
+// Whether every byte of `text` is ASCII (true for the empty text).
+bool IsAscii(std::string_view text);
+
 // The first `count` characters; a shorter text gives all it has. Left("12/01/1997", 2) = "12".
 std::string Left(std::string_view text, std::size_t count);
 // `count` characters from `start` (from 1); what the text has of them. Mid("12/01/1997", 4, 2)
