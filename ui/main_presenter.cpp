@@ -54,7 +54,7 @@ void MainPresenter::Load(const PerBox<std::optional<std::string>>& given) {
     const CalculateDecision decision = Decide(boxes);
     // Answered, the words are told as Calculate leaves the boxes.
     if (decision.TwoGiven()) {
-      RunCalculate(boxes, decision, /*quiet=*/true);
+      PerformOnView(boxes, decision, /*quiet=*/true);
       return;
     }
   } else {
@@ -72,7 +72,7 @@ void MainPresenter::Pressed(layout::Command command) {
     case layout::Command::Calculate: {
       const BoxReadings boxes(ReadBoxes(), Now());
       const CalculateDecision decision = Decide(boxes);
-      RunCalculate(boxes, decision, /*quiet=*/false);
+      PerformOnView(boxes, decision, /*quiet=*/false);
       if (decision.outcome != CalculateOutcome::Answered) return;
       // The question that Calculate answered: the values that it read, not the one it wrote.
       PerBox<std::optional<std::string>> asked;
@@ -99,8 +99,8 @@ PerBox<std::string> MainPresenter::ReadBoxes() const {
   return texts;
 }
 
-void MainPresenter::RunCalculate(const BoxReadings& boxes, const CalculateDecision& decision,
-                                 bool quiet) {
+void MainPresenter::PerformOnView(const BoxReadings& boxes, const CalculateDecision& decision,
+                                  bool quiet) {
   const bool span_typed = span_typed_;
   performing_ = Performing{&decision, quiet};
   Perform(decision, *this);

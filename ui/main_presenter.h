@@ -87,7 +87,7 @@ class MainPresenter final : private CalculateWindow {
   // Performs Calculate's decision on the boxes as read: its writes, message and beep given to the
   // view. Quiet, it shows no message and sounds no beep. After a message the focus goes to the
   // box that the decision names.
-  void RunCalculate(const BoxReadings& boxes, const CalculateDecision& decision, bool quiet);
+  void PerformOnView(const BoxReadings& boxes, const CalculateDecision& decision, bool quiet);
   // Writes a box's text as the program does, fitted to the box.
   void Write(Box box, const std::string& text, BoxWrite write);
   // Draws the box's text whole, in the table's font or a smaller size of it.
